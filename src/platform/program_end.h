@@ -1,0 +1,11 @@
+// Ending the program by unwinding: thrown by Ctrl-End, a failed graphics start
+// and (headless) the end of the key script; caught at the top of main.
+#pragma once
+
+namespace platform {
+
+struct ProgramEnd {
+  int exitCode = 0;
+};
+
+}  // namespace platform
