@@ -17,7 +17,8 @@ class Backend {
   // Opens (or re-opens) the display for a mode; false with errorText on failure.
   virtual bool OpenMode(const gfx::DisplayMode& mode, std::string& errorText) = 0;
   virtual void CloseMode() = 0;
-  // Shows the current framebuffer (gfx::FrameBuffer, gfx::ColourRGB).
+  // Shows the current framebuffer (gfx::FrameBuffer, gfx::ColourRGB), or the
+  // text console while no graphics mode is open.
   virtual void Present() = 0;
   // Moves host events into the key queue (PushKeyByte); waits up to timeoutMs
   // (-1 forever, 0 not at all) when no key is queued.
@@ -27,16 +28,31 @@ class Backend {
   // Text console before graphics mode.
   virtual void ConsoleWrite(const std::string& text) = 0;
   virtual void ConsoleNewLine() = 0;
+  // True when every key poll should look at the host (the headless script,
+  // whose keys must arrive at the same point of the program in every run);
+  // false when polls may look only every millisecond or so (a real window).
+  virtual bool PollsEveryCall() const { return false; }
 };
 
+// Installs the backend; the key queue is emptied.
 void SetBackend(std::unique_ptr<Backend> backend);
+// The installed backend. When none was installed, a headless one without
+// keys is installed first (unit tests that draw or push keys need no setup).
 Backend& CurrentBackend();
 
 // The key queue the backends fill: bytes as the PC keyboard delivers them.
+// Like the PC's keyboard buffer it holds a limited number of keys; a key that
+// does not fit is dropped whole (never half of an extended key).
 void PushKeyByte(uint8_t byte);
 void PushKey(uint8_t character, uint8_t scanCode);  // character 0 = extended key
 bool KeyQueueEmpty();
-uint8_t PopKeyByte();
+uint8_t PopKeyByte();  // 0 when the queue is empty
 void ClearKeyQueue();
+
+// The device and mode the first graphics start uses instead of automatic
+// detection (device numbers of the device question; 0 = detect). Set by
+// numbrix-play --device/--mode before the program runs.
+extern int InitialDeviceChoice;
+extern int InitialModeChoice;
 
 }  // namespace platform

@@ -3,40 +3,90 @@
 // name as given. "\" and "/" are both accepted as separators.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace files {
 
 // The existing host path that matches name case-insensitively, or name itself
-// (with separators made the host's) when nothing matches.
+// (with separators made the host's) when nothing matches. Each component is
+// looked up in the directory found so far: the exact spelling wins, otherwise the
+// case-insensitive match that sorts first byte by byte; components that match
+// nothing are kept as typed, so a new file in an existing directory keeps the
+// name as given. A relative name stays relative.
 std::string ResolvePath(const std::string& name);
-bool FileExists(const std::string& name);
+bool FileExists(const std::string& name);  // an existing entry that is not a directory
 bool DirectoryExists(const std::string& name);
 bool DeleteFile(const std::string& name);
-std::string CurrentDirectory();
-std::string FullPath(const std::string& name);  // absolute, normalised, host separators
+std::string CurrentDirectory();  // "" when the host cannot tell
+// Absolute, "." and ".." removed by name (".." at the root stays at the root),
+// host separators, no trailing separator except for the root itself.
+std::string FullPath(const std::string& name);
 char Separator();
 
+// A path split the way the file chooser needs it: directory = everything up to
+// and including the last separator, extension = from the last "." of the final
+// component on (dot included), name = what lies between. The parts keep the
+// characters as given, so directory + name + extension is the input again.
+struct PathParts {
+  std::string directory;
+  std::string name;
+  std::string extension;
+};
+PathParts SplitPath(const std::string& path);
+
+// The host's reason for the last failure of an operation of this namespace
+// (for example "cannot write /data/SALES.FMA: No space left on device").
+const std::string& LastError();
+
 // Whole-file helpers for the fixed-record files (1, 2, 10 and 71-byte records).
+// Only regular files are read (a device or pipe would hang or never end).
 bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes);
 // Writes to a temporary file beside the target and renames it into place, so a
 // failed write never leaves a half-written file in place of a good one.
 bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes);
+// Text lines without their line ends (LF or CR LF). Any byte is kept as it is,
+// except a Ctrl-Z at the very end of the file, the old end-of-file mark.
 bool ReadLines(const std::string& name, std::vector<std::string>& lines);
+
+// Reads fixed-size records from a file's bytes, front to back.
+class RecordReader {
+ public:
+  RecordReader() = default;
+  explicit RecordReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  bool AtEnd() const { return position_ >= bytes_.size(); }
+  // The next record of size bytes, or nullptr when fewer remain; a short read
+  // moves to the end, so a loop "while not AtEnd: Next" always ends.
+  const uint8_t* Next(std::size_t size);
+
+ private:
+  std::vector<uint8_t> bytes_;
+  std::size_t position_ = 0;
+};
 
 struct DirEntry {
   std::string name;  // as on the host
   bool isDirectory = false;
 };
 // Entries of a directory whose names match a DOS wildcard pattern ("*.FMA",
-// case-insensitive); directories are listed when wantDirectories. false when the
-// directory cannot be read.
+// case-insensitive; see MatchesPattern); files are always listed, directories
+// only when wantDirectories. Hidden host entries (names starting with ".") are
+// left out, except "." and "..". Sorted by name, case-insensitively. false when
+// the directory cannot be read.
 bool ListDirectory(const std::string& dir, const std::string& pattern, bool wantDirectories,
                    std::vector<DirEntry>& entries);
-int64_t FreeDiskSpace(const std::string& path);  // bytes, -1 when unknown
+// DOS wildcard matching: name and extension (after the last ".") are matched
+// separately; "*" matches any run of characters, "?" any one character or none
+// at the end of its part; a pattern without "." matches only names without an
+// extension. "." and ".." have no extension.
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+// Free bytes for an unprivileged user on the file system holding path (or its
+// nearest existing parent directory); -1 when unknown.
+int64_t FreeDiskSpace(const std::string& path);
 
 // Little-endian helpers for record layouts.
 void PutU16(std::vector<uint8_t>& out, uint16_t v);

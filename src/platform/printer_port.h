@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,26 +26,45 @@ class PortSink {
   virtual ~PortSink() = default;
   virtual uint8_t Status() = 0;
   virtual bool SendByte(uint8_t byte) = 0;  // false: refused
-  virtual void Flush() {}
+  virtual bool Flush() { return true; }     // false: what it held could not be delivered
 };
 
-// port 1 or 2
+// port 1 or 2; any other port reports TimeOut | IoError and refuses every byte.
+// A file or command sink reports NotBusy | Selected while it works, and IoError
+// alone (not selected) when its file cannot be opened or a write failed.
 uint8_t PortStatus(int port);
 bool SendByte(int port, uint8_t byte);
-void FlushPort(int port);
-void InstallSink(int port, std::unique_ptr<PortSink> sink);  // replaces the default
+// The end of a print job: a file sink writes out what it holds; a command sink
+// closes its pipe so that the command gets the whole job (the next byte starts
+// the command again). A sink that failed during the job is reset, so the next
+// readiness check tries the destination afresh. Call it once per job, not per
+// block: each call hands a command a separate job. false when the last bytes
+// could not be written or the command reported failure.
+bool FlushPort(int port);
+// Replaces the port's sink; nullptr goes back to the default sink, whose
+// destination is read from the environment again.
+void InstallSink(int port, std::unique_ptr<PortSink> sink);
 std::string PortDestination(int port);  // what the default sink writes to
 
 // A sink for tests: records bytes, reports the given status, refuses the bytes
-// at the given 0-based positions.
+// at the given 0-based positions (counted over every byte offered). Right after
+// a refused byte the status lacks Selected once, as a real port's would.
 class TestSink : public PortSink {
  public:
   std::vector<uint8_t> bytes;
   uint8_t status = NotBusy | Selected;
   std::vector<long> refuseAt;
   long sent = 0;
-  uint8_t Status() override { return status; }
+  int flushes = 0;
+  uint8_t Status() override;
   bool SendByte(uint8_t byte) override;
+  bool Flush() override {
+    ++flushes;
+    return true;
+  }
+
+ private:
+  bool justRefused_ = false;
 };
 
 }  // namespace printer

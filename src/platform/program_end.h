@@ -6,6 +6,7 @@ namespace platform {
 
 struct ProgramEnd {
   int exitCode = 0;
+  bool scriptEnded = false;  // headless: the key script ran out while the program waited
 };
 
 }  // namespace platform

@@ -5,3 +5,11 @@
 #pragma once
 
 void RunNumbrix();
+
+// More than 154000 bytes were free at this graphics start: the one- and
+// two-variable menus need that much (otherwise "no more room").
+constexpr long EnoughMemoryThreshold = (40000 + 8000) * 3 + 10000;
+extern bool EnoughMemory;
+
+// Runs the main menu until Ctrl-G asks for another graphics device.
+void MainMenu();

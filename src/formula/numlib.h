@@ -1,0 +1,78 @@
+// The guarded numeric library under the formula language. No argument can
+// stop the program: every function checks its domain and the size of its
+// result against fixed limits, and on failure sets EvalError and returns a
+// fallback value instead of raising an arithmetic fault or producing a NaN or
+// an infinity. A NaN or infinite argument fails like any other argument
+// outside the domain.
+//
+// All reals are long double (80-bit extended); integer arguments are 16-bit.
+#pragma once
+
+#include <cstdint>
+
+// exp(2500), about 10^1085.74: the overflow bound.
+extern long double HugeLimit;
+// 1 / HugeLimit: the underflow bound, and the smallest divisor or logarithm
+// argument accepted.
+extern long double TinyLimit;
+// Nearest extended values of pi, pi/2, 2 pi, and ln 10.
+extern long double Pi, HalfPi, TwoPi, Ln10;
+
+// The largest exponent any function hands to the exponential.
+constexpr long double ExponentLimit = 2500;
+
+// Set when a value cannot be computed; never cleared by the library (the
+// formula evaluator's TakeEvalError clears it). SafeMultiply and SafeDivide
+// also read it.
+extern bool EvalError;
+// Poles of TAN, SEC, CSC, COT, COTH and CSCH are widened to this distance so
+// a plotted curve breaks there instead of shooting off; the plot window sets
+// it from its step. 0.03 at start-up.
+extern long double PlotTolerance;
+
+// Computes the limits and constants (once, at start-up).
+void InitNumericLibrary();
+
+// v rounded to the nearest integer, a half going to the even neighbour.
+long double Nint(long double v);
+
+long double SafeMultiply(long double a, long double b);
+long double SafeDivide(long double a, long double b);
+// a / b, failing with 0 when |b| < PlotTolerance.
+long double PoleDivide(long double a, long double b);
+
+// x to the integer power n by repeated squaring (POW and integer exponents).
+long double IntegerPower(int16_t n, long double x);
+// a^b through exp(b ln|a|); a negative base needs an integer exponent.
+long double GeneralPower(long double a, long double b);
+// The n-th root of x (0 without failure for n < 1).
+long double NthRoot(int16_t n, long double x);
+
+long double SafeSqrt(long double x);
+long double SafeExp(long double x);
+long double SafeLn(long double x);
+long double SafeLog10(long double x);
+
+long double SafeArcSin(long double x);
+long double SafeArcCos(long double x);
+long double SafeTan(long double x);
+long double SafeSec(long double x);
+long double SafeCsc(long double x);
+long double SafeCot(long double x);
+long double SafeSinh(long double x);
+long double SafeCosh(long double x);
+long double SafeTanh(long double x);
+long double SafeSech(long double x);
+long double SafeCoth(long double x);
+long double SafeCsch(long double x);
+// The angle of the point (x, y), in (-pi, pi].
+long double AngleOfPoint(long double x, long double y);
+
+// INT: the greatest integer not above x (x clamped to +-2147483647).
+long double GreatestInteger(long double x);
+// FRAC: x minus INT(x).
+long double FractionalPart(long double x);
+// SGN: 1 for x >= 0 (so SGN(0) = 1), else -1.
+long double SignOf(long double x);
+long double Factorial(int16_t n);
+long double BinomialCoefficient(int16_t n, int16_t k);

@@ -1,0 +1,29 @@
+// Pieces shared by the files_*.cpp sources; not part of the platform face.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace files::detail {
+
+// Records "<action> <path>: <host reason>" from errno for LastError().
+void SetErrnoError(const std::string& action, const std::string& path);
+void SetError(const std::string& text);
+const std::string& Error();
+
+// ASCII case folding: the names users type are upper-cased ASCII; other bytes
+// compare as they are.
+inline char FoldCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool EqualNoCase(const std::string& a, const std::string& b);
+// Case-insensitive order, ties broken byte by byte, so any listing is deterministic.
+bool LessNoCase(const std::string& a, const std::string& b);
+
+// The components of a typed path, split at "\" and "/"; empty components are
+// dropped. absolute tells whether the path started with a separator.
+std::vector<std::string> SplitComponents(const std::string& path, bool& absolute);
+// dir + host separator + name; just name when dir is empty.
+std::string Join(const std::string& dir, const std::string& name);
+
+}  // namespace files::detail

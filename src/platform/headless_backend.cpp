@@ -1,0 +1,92 @@
+// The headless backend: the key script, virtual time, console on stdout.
+#include "platform/headless_backend.h"
+
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "platform/program_end.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(std::vector<keyscript::Item> script, SnapFunction snap)
+    : script_(std::move(script)), snap_(std::move(snap)) {}
+
+bool HeadlessBackend::OpenMode(const gfx::DisplayMode&, std::string& errorText) {
+  if (!failText_.empty()) {
+    errorText = failText_;
+    return false;
+  }
+  graphicsOpen_ = true;
+  return true;
+}
+
+void HeadlessBackend::CloseMode() {
+  graphicsOpen_ = false;
+  console_.Clear();  // leaving graphics mode leaves a clear text screen
+}
+
+// Snapshots due before the next key are taken now that the program has handled
+// every earlier key; then the next key, if any, goes into the queue.
+void HeadlessBackend::RunSnapsAndFeed() {
+  while (next_ < script_.size() && script_[next_].kind == keyscript::Item::Kind::Snap) {
+    const std::string name = script_[next_++].snapName;
+    if (snap_) snap_(name);
+  }
+  if (next_ < script_.size()) {
+    const keyscript::Item& key = script_[next_++];
+    PushKey(key.bytes[0], key.bytes[1]);
+  }
+}
+
+void HeadlessBackend::PumpEvents(int timeoutMs) {
+  if (!KeyQueueEmpty()) return;
+  RunSnapsAndFeed();
+  if (!KeyQueueEmpty()) return;
+  if (timeoutMs != 0) EndOfScript(nullptr);
+  NoteIdle();
+}
+
+void HeadlessBackend::EndOfScript(const char* why) {
+  if (why != nullptr) std::fprintf(stderr, "numbrix-play: %s\n", why);
+  throw ProgramEnd{0, true};
+}
+
+void HeadlessBackend::NoteIdle() {
+  if (!idle_) {
+    idle_ = true;
+    idleSince_ = now_;
+  }
+  if (++idlePolls_ >= kIdlePollLimit) {
+    EndOfScript("the key script has ended and the program went on polling without waiting");
+  }
+}
+
+void HeadlessBackend::Sleep(int ms) {
+  if (ms > 0) now_ += static_cast<uint64_t>(ms);
+  if (idle_ && now_ - idleSince_ >= kIdleTimeLimitMs) {
+    EndOfScript("the key script has ended and the program went on running without waiting");
+  }
+}
+
+void HeadlessBackend::ConsoleWrite(const std::string& text) {
+  console_.Write(text);
+  std::string utf8;
+  for (char c : text) {
+    const auto code = static_cast<uint8_t>(c);
+    if (code >= 32 && code < 127) {
+      utf8 += c;
+    } else {
+      utf8 += cp437::ToUtf8(code);
+    }
+  }
+  std::fputs(utf8.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void HeadlessBackend::ConsoleNewLine() {
+  console_.NewLine();
+  std::fputs("\n", stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The key-script language of numbrix-play: plain characters are typed as they
+// stand, braces name other keys ({Enter}, {Alt-M}, {Ctrl-F1}, ...), "{{" and
+// "}}" type a brace, and {snap NAME} asks for a snapshot at that point.
+// Line breaks in a script are layout, not keys (type Enter as {Enter}).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace keyscript {
+
+struct Item {
+  enum class Kind { Key, Snap };
+  Kind kind = Kind::Key;
+  uint8_t bytes[2] = {0, 0};  // the key as the PC keyboard gives it
+  int byteCount = 0;          // 1, or 2 for an extended key (0, scan code)
+  std::string snapName;       // for Kind::Snap
+};
+
+struct ParseResult {
+  std::vector<Item> items;
+  std::string error;  // empty when the script is good
+};
+
+// Parses a script. On an error (unknown key name, unclosed or lone brace,
+// a character the font does not have) the error text names the offending
+// text and its 1-based character position.
+ParseResult Parse(const std::string& script);
+
+// The bytes of a named key ("Enter", "Alt-M", ...), compared without regard
+// to case; byteCount 0 when the name is unknown.
+Item NamedKey(const std::string& name);
+
+}  // namespace keyscript

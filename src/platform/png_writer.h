@@ -1,0 +1,27 @@
+// Writing pictures as PNG files (snapshots of numbrix-play, F12 screenshots).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pngfile {
+
+// Writes width x height pixels of 0xRRGGBB, row by row, as an 8-bit RGB PNG.
+// false with errorText when the file cannot be written.
+bool WriteRgb(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+              std::string& errorText);
+
+// Reads an 8-bit RGB or RGBA PNG into 0xRRGGBB pixels (for tests and tools).
+bool ReadRgb(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
+             std::string& errorText);
+
+// The current framebuffer as 0xRRGGBB pixels (gfx::FrameBuffer through
+// gfx::ColourRGB); empty when no graphics mode is open.
+std::vector<uint32_t> FramebufferRgb(int& width, int& height);
+
+// Nearest-neighbour scaling of a picture to newWidth x newHeight.
+std::vector<uint32_t> ScaleNearest(const std::vector<uint32_t>& pixels, int width, int height,
+                                   int newWidth, int newHeight);
+
+}  // namespace pngfile

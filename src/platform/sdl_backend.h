@@ -1,0 +1,58 @@
+// The backend of the real program: an SDL2 window that shows the framebuffer
+// sharp and at a 4:3 picture for every mode (letterboxed, resizable, hi-DPI
+// aware), turns host key events into PC key bytes and sleeps on the event
+// queue while the program waits.
+//
+// Alt+Enter toggles full screen. F12 saves a screenshot as
+// numbrix-YYYYMMDD-HHMMSS.png (4:3, nearest-neighbour) in the directory named
+// by $NUMBRIX_SCREENSHOTS, else the current directory. Closing the window
+// sends Ctrl-End, so the program asks before discarding unsaved work; in text
+// mode (the device question) it ends the program at once.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;  // text left on the console screen goes to stdout
+
+  bool OpenMode(const gfx::DisplayMode& mode, std::string& errorText) override;
+  void CloseMode() override;
+  void Present() override;
+  void PumpEvents(int timeoutMs) override;
+  uint64_t MillisecondsNow() override;
+  void Sleep(int ms) override;
+  void ConsoleWrite(const std::string& text) override;
+  void ConsoleNewLine() override;
+
+  // Saves a screenshot of what the window shows; the file's path, or empty
+  // with errorText on failure.
+  std::string SaveScreenshot(std::string& errorText);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Where F12 puts screenshots: $NUMBRIX_SCREENSHOTS, else the current directory.
+std::string ScreenshotDirectory();
+
+}  // namespace platform
+
+namespace platform {
+
+// The largest 4:3 rectangle centred in an area of outWidth x outHeight pixels
+// (where the window shows the picture; the rest is black).
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+PictureRect FitFourByThree(int outWidth, int outHeight);
+
+}  // namespace platform

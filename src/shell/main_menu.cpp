@@ -1,0 +1,58 @@
+// The main menu: the four application menus and the data context's global
+// keys. It returns only after Ctrl-G, to start the next graphics pass.
+#include "shell/data_context.h"
+#include "shell/globalkeys.h"
+#include "shell/layout.h"
+#include "shell/messages.h"
+#include "shell/startup.h"
+#include "shell/toolkit.h"
+
+namespace {
+
+const KeySet kMenuLetters = "12PS";
+
+void DrawMainMenu() {
+  DrawBanner("NUMBRIX");
+  ClearWindow(MenuWindow);
+  WriteTitle("Main Menu");
+  WriteHot("  @1-variable data");
+  WriteHot("  @2-variable data");
+  WriteHot("    @Simulations");
+  NewLine();
+  WriteHot("    @Probability");
+  MoveToCell(1, ScreenWindow[MenuWindow].rows - 3);
+  WriteHot("Ctrl-@Keys  Alt-@Keys");
+  WriteHot("       Help@?");
+  WriteHot("  Ctrl-@E@n@d program");
+}
+
+}  // namespace
+
+void MainMenu() {
+  ResetDataContext();
+  uint8_t key = CtrlKey('K');  // so that the menu is drawn the first time
+  bool listShown = false;
+  do {
+    EnterDataCycle();
+    // A key list drew over the menu, so after a command chosen from it the
+    // menu is drawn again too.
+    if (RedrawKeySet.Contains(key) || kMenuLetters.Contains(key) || listShown) DrawMainMenu();
+    ShowMessage();
+    GlobalKeySet = MainMenuKeySet();
+    key = ChooseKey(GlobalKeySet + kMenuLetters + KeySet{KeyHome});
+    listShown = key == CtrlKey('K') || key == KeyAltK;
+    switch (key) {
+      case '1':
+      case '2':
+        // The data menus need room for the data sheet and its work arrays.
+        if (!EnoughMemory) MessageNumber = 17;
+        break;
+      case 'P':
+      case 'S':
+        break;  // a menu letter: the menu is drawn again
+      default:
+        DispatchDataKey(key);
+        break;
+    }
+  } while (key != CtrlKey('G'));
+}

@@ -1,0 +1,69 @@
+// Start-up: every subsystem is initialised once, then graphics passes follow
+// one another for as long as the program runs; each ends when the user asks
+// for another graphics device (Ctrl-G).
+#include "shell/startup.h"
+
+#include "formula/formula.h"
+#include "formula/numlib.h"
+#include "help/help.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+#include "plot/graph_cursor.h"
+#include "plot/plot_frame.h"
+#include "printing/printer_device.h"
+#include "shell/data_context.h"
+#include "shell/filechooser.h"
+#include "shell/globalkeys.h"
+#include "shell/graphics_start.h"
+#include "shell/layout.h"
+#include "shell/messages.h"
+#include "shell/point_markers.h"
+#include "shell/settings.h"
+#include "shell/toolkit.h"
+
+bool EnoughMemory = false;
+
+namespace {
+
+void InitialiseOnce() {
+  InitialiseScreenFramework();
+  ResetPaletteRegisters();
+  StoreStartCommandNames();
+  BigLabelSize = 1;
+  rnd::SeedFromClock();
+  BannerVersion = 2 + 8 * rnd::UniformReal();
+
+  // The other subsystems, in the order they build on one another.
+  InitPrinterDevice();
+  InitFileChooser();
+  InitNumericLibrary();
+  InitFormulaLanguage();
+  InitPlotWindow();
+  InitGraphCursor();
+  InitHelp();
+
+  FillMessageTable();
+}
+
+void RunGraphicsPass() {
+  StartGraphics();
+  PrintRegionWhole = false;  // "Graphs" until the settings file says otherwise
+  ComputeLayout();
+  ReadSettings();
+  PreparePullDownWindows();  // none, and no keys, when PullDownCount is 0
+  EnoughMemory = mem::FreeMemory() > EnoughMemoryThreshold;
+  MakeCursorImages();
+  BuildPointMarkers();
+  DrawScreenFrame();
+  ResetPlotFrames();
+  // A damaged settings file has set "i/o error"; the first menu greets instead.
+  MessageNumber = 39;
+  MainMenu();
+}
+
+}  // namespace
+
+void RunNumbrix() {
+  InitialiseOnce();
+  for (;;) RunGraphicsPass();
+}
