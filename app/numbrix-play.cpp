@@ -156,7 +156,7 @@ bool WritePng(const platform::HeadlessBackend& backend, const std::string& path)
   std::vector<uint32_t> pixels = pngfile::FramebufferRgb(width, height);
   if (pixels.empty()) {
     width = console::TextScreen::kPixelWidth, height = console::TextScreen::kPixelHeight;
-    pixels = backend.Console().Render(false);
+    pixels = backend.Console().Render(true);  // as the window shows it
   }
   std::string error;
   if (pngfile::WriteRgb(path, width, height, pixels, error)) return true;

@@ -1,12 +1,21 @@
-// numbrix: the program in an SDL2 window.
+// numbrix: the program in an SDL2 window. It takes no options; the
+// environment variable NUMBRIX_SEED (a number) fixes the random seed, so a
+// session can be repeated exactly (as numbrix-play --seed does).
+#include <cstdlib>
 #include <memory>
 
 #include "platform/backend.h"
 #include "platform/program_end.h"
+#include "platform/random.h"
 #include "platform/sdl_backend.h"
 #include "shell/startup.h"
 
 int main() {
+  if (const char* seed = std::getenv("NUMBRIX_SEED"); seed != nullptr && *seed != 0) {
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(seed, &end, 10);
+    if (*end == 0) rnd::ForceSeed(value);
+  }
   platform::SetBackend(std::make_unique<platform::SdlBackend>());
   int exitCode = 0;
   try {

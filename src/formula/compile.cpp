@@ -76,8 +76,12 @@ void RemoveBlanksAndEquals(std::string& text) {
 
 using Pass = void (*)(TokenList&);
 
-void MoveFactorials(TokenList& list) { MovePostfix(list, '!'); }
-void MoveSquares(TokenList& list) { MovePostfix(list, OpSquaredChar); }
+void MoveFactorials(TokenList& list) {
+  MovePostfix(list, '!');
+}
+void MoveSquares(TokenList& list) {
+  MovePostfix(list, OpSquaredChar);
+}
 void CollectNamesAndSigns(TokenList& list) {
   CollectNames(list);
   MarkUnaryMinus(list);

@@ -62,8 +62,7 @@ void MarkUnaryMinus(TokenList& list) {
   for (int i = list.first; i >= 0; i = list.Next(i)) {
     if (list.Code(i) != '-') continue;
     int p = list.Prev(i);
-    if (p < 0 || std::strchr("(*+,-/^", list.Code(p)) != nullptr ||
-        list.Code(p) == OpUnaryMinus) {
+    if (p < 0 || std::strchr("(*+,-/^", list.Code(p)) != nullptr || list.Code(p) == OpUnaryMinus) {
       list[i].code = OpUnaryMinus;
     }
   }

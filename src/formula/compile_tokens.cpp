@@ -99,14 +99,26 @@ void CheckParentheses(TokenList& list) {
 
 namespace {
 
-bool IsDigitOrPoint(uint8_t c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool IsDigitOrPoint(uint8_t c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
 
 bool IsAccepted(uint8_t c) {
   if (IsDigitOrPoint(c) || IsVariableCode(c)) return true;
   switch (c) {
-    case '+': case '-': case '*': case '/': case '^':
-    case '(': case ')': case ',': case '|': case '!':
-    case OpPiChar: case OpSqrtChar: case OpSquaredChar:
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case '(':
+    case ')':
+    case ',':
+    case '|':
+    case '!':
+    case OpPiChar:
+    case OpSqrtChar:
+    case OpSquaredChar:
       return true;
     default:
       return false;

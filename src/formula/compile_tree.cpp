@@ -5,13 +5,21 @@
 
 namespace {
 
-bool IsValue(uint8_t c) { return c == OpConstant || IsVariableCode(c); }
-bool IsOperandEnd(uint8_t c) { return IsValue(c) || c == ')'; }
-bool IsOperandStart(uint8_t c) { return IsValue(c) || c == '(' || IsPrefixOperator(c); }
+bool IsValue(uint8_t c) {
+  return c == OpConstant || IsVariableCode(c);
+}
+bool IsOperandEnd(uint8_t c) {
+  return IsValue(c) || c == ')';
+}
+bool IsOperandStart(uint8_t c) {
+  return IsValue(c) || c == '(' || IsPrefixOperator(c);
+}
 bool IsAfterOperator(uint8_t c) {
   return IsInfixOperator(c) || c == '(' || c == ListMark || c == OpUnaryMinus;
 }
-bool EndsOperand(uint8_t n) { return IsInfixOperator(n) || n == ')' || n == ListMark; }
+bool EndsOperand(uint8_t n) {
+  return IsInfixOperator(n) || n == ')' || n == ListMark;
+}
 
 // Whether token c may stand between p and n (rules a to f of the language).
 bool Acceptable(uint8_t c, uint8_t p, uint8_t n) {
@@ -53,11 +61,16 @@ struct Stretch {
 // The five precedence levels, applied in this order.
 bool InLevel(uint8_t code, int level) {
   switch (level) {
-    case 1: return IsPrefixOperator(code) && code != OpUnaryMinus;
-    case 2: return code == '^' || code == OpUnaryMinus;
-    case 3: return code == '*' || code == '/';
-    case 4: return code == '+' || code == '-';
-    default: return IsTwoArgumentFunction(code) || IsManyArgumentFunction(code);
+    case 1:
+      return IsPrefixOperator(code) && code != OpUnaryMinus;
+    case 2:
+      return code == '^' || code == OpUnaryMinus;
+    case 3:
+      return code == '*' || code == '/';
+    case 4:
+      return code == '+' || code == '-';
+    default:
+      return IsTwoArgumentFunction(code) || IsManyArgumentFunction(code);
   }
 }
 
@@ -139,8 +152,7 @@ Formula BuildTree(TokenList& list) {
     list.Unlink(open);
     list.Unlink(close);
   }
-  if (list.first < 0 || !Reduce(list, Stretch{list.first, list.last}) ||
-      list.first != list.last) {
+  if (list.first < 0 || !Reduce(list, Stretch{list.first, list.last}) || list.first != list.last) {
     MessageNumber = 8;
     return nullptr;
   }

@@ -2,20 +2,22 @@
 // takes their failures, applies its operator through the numeric library and
 // leaves its result in its value field. A failure travels up through every
 // enclosing node except the side of a JOIN that is not selected.
+#include "formula/evaluate.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "formula/evaluate.h"
-
 long double FormulaVariables[VariableCount + 1];
 
-int64_t EvaluationStepLimit = 50'000'000;
+int64_t EvaluationStepLimit = 10'000'000;
 
 namespace {
 
 int64_t StepsLeft = 0;
 
-long double& Variable(char letter) { return FormulaVariables[VariableSlot(letter)]; }
+long double& Variable(char letter) {
+  return FormulaVariables[VariableSlot(letter)];
+}
 
 void EvaluateNode(FormulaNode& n);
 
@@ -36,9 +38,13 @@ long double Reevaluate(FormulaNode& child) {
   return child.value;
 }
 
-bool OutsideShortRange(long double v) { return !(std::fabs(v) <= 32767); }
+bool OutsideShortRange(long double v) {
+  return !(std::fabs(v) <= 32767);
+}
 
-int16_t ShortNint(long double v) { return static_cast<int16_t>(Nint(v)); }
+int16_t ShortNint(long double v) {
+  return static_cast<int16_t>(Nint(v));
+}
 
 // ITER(n, f): f applied n times, starting from X; X is restored afterwards.
 void Iterate(FormulaNode& n, long double count, long double firstValue) {
@@ -83,38 +89,102 @@ void Apply(FormulaNode& n, long double a, long double b) {
     return;
   }
   switch (n.code) {
-    case '+': n.value = a + b; break;
-    case '-': n.value = a - b; break;
-    case '*': n.value = SafeMultiply(a, b); break;
-    case '/': n.value = SafeDivide(a, b); break;
-    case OpSquare: n.value = SafeMultiply(b, b); break;
-    case '^': n.value = GeneralPower(a, b); break;
-    case OpSin: n.value = std::sin(b); break;
-    case OpCos: n.value = std::cos(b); break;
-    case OpArcTan: n.value = std::atan(b); break;
-    case OpAbs: n.value = std::fabs(b); break;
-    case OpTan: n.value = SafeTan(b); break;
-    case OpSec: n.value = SafeSec(b); break;
-    case OpCsc: n.value = SafeCsc(b); break;
-    case OpCot: n.value = SafeCot(b); break;
-    case OpExp: n.value = SafeExp(b); break;
-    case OpLn: n.value = SafeLn(b); break;
-    case OpLog: n.value = SafeLog10(b); break;
-    case OpSqr: n.value = SafeSqrt(b); break;
-    case OpArcSin: n.value = SafeArcSin(b); break;
-    case OpArcCos: n.value = SafeArcCos(b); break;
-    case OpSinh: n.value = SafeSinh(b); break;
-    case OpCosh: n.value = SafeCosh(b); break;
-    case OpTanh: n.value = SafeTanh(b); break;
-    case OpSech: n.value = SafeSech(b); break;
-    case OpCsch: n.value = SafeCsch(b); break;
-    case OpCoth: n.value = SafeCoth(b); break;
-    case OpInt: n.value = GreatestInteger(b); break;
-    case OpSgn: n.value = SignOf(b); break;
-    case OpFrac: n.value = FractionalPart(b); break;
-    case OpArg: n.value = AngleOfPoint(a, b); break;
-    case OpMax: n.value = std::max(a, b); break;
-    case OpMin: n.value = std::min(a, b); break;
+    case '+':
+      n.value = a + b;
+      break;
+    case '-':
+      n.value = a - b;
+      break;
+    case '*':
+      n.value = SafeMultiply(a, b);
+      break;
+    case '/':
+      n.value = SafeDivide(a, b);
+      break;
+    case OpSquare:
+      n.value = SafeMultiply(b, b);
+      break;
+    case '^':
+      n.value = GeneralPower(a, b);
+      break;
+    case OpSin:
+      n.value = std::sin(b);
+      break;
+    case OpCos:
+      n.value = std::cos(b);
+      break;
+    case OpArcTan:
+      n.value = std::atan(b);
+      break;
+    case OpAbs:
+      n.value = std::fabs(b);
+      break;
+    case OpTan:
+      n.value = SafeTan(b);
+      break;
+    case OpSec:
+      n.value = SafeSec(b);
+      break;
+    case OpCsc:
+      n.value = SafeCsc(b);
+      break;
+    case OpCot:
+      n.value = SafeCot(b);
+      break;
+    case OpExp:
+      n.value = SafeExp(b);
+      break;
+    case OpLn:
+      n.value = SafeLn(b);
+      break;
+    case OpLog:
+      n.value = SafeLog10(b);
+      break;
+    case OpSqr:
+      n.value = SafeSqrt(b);
+      break;
+    case OpArcSin:
+      n.value = SafeArcSin(b);
+      break;
+    case OpArcCos:
+      n.value = SafeArcCos(b);
+      break;
+    case OpSinh:
+      n.value = SafeSinh(b);
+      break;
+    case OpCosh:
+      n.value = SafeCosh(b);
+      break;
+    case OpTanh:
+      n.value = SafeTanh(b);
+      break;
+    case OpSech:
+      n.value = SafeSech(b);
+      break;
+    case OpCsch:
+      n.value = SafeCsch(b);
+      break;
+    case OpCoth:
+      n.value = SafeCoth(b);
+      break;
+    case OpInt:
+      n.value = GreatestInteger(b);
+      break;
+    case OpSgn:
+      n.value = SignOf(b);
+      break;
+    case OpFrac:
+      n.value = FractionalPart(b);
+      break;
+    case OpArg:
+      n.value = AngleOfPoint(a, b);
+      break;
+    case OpMax:
+      n.value = std::max(a, b);
+      break;
+    case OpMin:
+      n.value = std::min(a, b);
+      break;
     // The evaluator's own argument checks leave the node's value as it was.
     case OpFactorial:
       if (OutsideShortRange(b)) {
@@ -145,9 +215,13 @@ void Apply(FormulaNode& n, long double a, long double b) {
         n.value = BinomialCoefficient(ShortNint(a), ShortNint(b));
       }
       break;
-    case OpIter: Iterate(n, a, b); break;
+    case OpIter:
+      Iterate(n, a, b);
+      break;
     case OpSum:
-    case OpProd: Accumulate(n, a); break;
+    case OpProd:
+      Accumulate(n, a);
+      break;
     default:  // no compiled tree holds another code
       n.value = 0;
       EvalError = true;
@@ -217,4 +291,6 @@ bool TakeEvalError() {
   return was;
 }
 
-bool EvaluationExhausted() { return StepsLeft < 0; }
+bool EvaluationExhausted() {
+  return StepsLeft < 0;
+}

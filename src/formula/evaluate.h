@@ -18,7 +18,9 @@ constexpr int VariableCount = 26;
 extern long double FormulaVariables[VariableCount + 1];
 
 // The slot of a variable letter 'A'..'Z'.
-constexpr int VariableSlot(char letter) { return letter - 'A' + 1; }
+constexpr int VariableSlot(char letter) {
+  return letter - 'A' + 1;
+}
 
 // The formula's value at the current variables. A constant root is returned
 // as it stands (EvalError untouched); otherwise the tree is evaluated and the

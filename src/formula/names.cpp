@@ -18,7 +18,9 @@ const NameEntry NameTable[NameTableSize] = {
 // The highest user-function code that has a name.
 constexpr int HighestNamedUserCode = 202;
 
-int NameLookupCount() { return BuiltInNameCount + (HighestNamedUserCode - 200); }
+int NameLookupCount() {
+  return BuiltInNameCount + (HighestNamedUserCode - 200);
+}
 
 UserFunctionRecord UserFunctions[UserFunctionCount];
 
@@ -61,4 +63,6 @@ bool IsPrefixOperator(uint8_t code) {
   return code >= 128 && !IsTwoArgumentFunction(code) && !IsManyArgumentFunction(code);
 }
 
-bool IsVariableCode(uint8_t code) { return code >= 'A' && code <= 'Z'; }
+bool IsVariableCode(uint8_t code) {
+  return code >= 'A' && code <= 'Z';
+}

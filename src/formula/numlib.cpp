@@ -32,7 +32,9 @@ long double Fail(long double fallback) {
   return fallback;
 }
 
-bool Finite(long double x) { return std::isfinite(x); }
+bool Finite(long double x) {
+  return std::isfinite(x);
+}
 
 // The two result checks shared by SafeMultiply and SafeDivide.
 long double CheckProduct(long double r) {
@@ -41,7 +43,9 @@ long double CheckProduct(long double r) {
   return r;
 }
 
-bool IsOdd(long double integer) { return std::fmod(integer, 2.0L) != 0; }
+bool IsOdd(long double integer) {
+  return std::fmod(integer, 2.0L) != 0;
+}
 
 }  // namespace
 

@@ -13,15 +13,23 @@ long double Fail(long double fallback) {
   return fallback;
 }
 
-bool Finite(long double x) { return std::isfinite(x); }
+bool Finite(long double x) {
+  return std::isfinite(x);
+}
 
 // Both inverse functions work through arctan(x / sqrt(1 - x^2)).
-long double CosOfArcSin(long double x) { return std::sqrt(1 - x * x); }
+long double CosOfArcSin(long double x) {
+  return std::sqrt(1 - x * x);
+}
 
-long double SignUnit(long double x) { return x / std::fabs(x); }
+long double SignUnit(long double x) {
+  return x / std::fabs(x);
+}
 
 // e^x for the hyperbolic functions, whose callers keep |x| below 2500.
-long double Grow(long double x) { return std::exp(x); }
+long double Grow(long double x) {
+  return std::exp(x);
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace {
 constexpr long double kNearness = 1e-17L;
 constexpr int kTrials = 10;
 
-bool IsConstantLeaf(const Formula& f) { return f && f->code == OpConstant; }
+bool IsConstantLeaf(const Formula& f) {
+  return f && f->code == OpConstant;
+}
 bool IsZeroConstant(const Formula& f) {
   return IsConstantLeaf(f) && std::fabs(f->value) < kNearness;
 }
@@ -40,23 +42,38 @@ void MakeLeaf(FormulaNode& n) {
 
 // Copies the operand's contents into the node; the local keeps the operand
 // alive while the node's own links to it are overwritten.
-void ReplaceBy(FormulaNode& n, Formula operand) { n = FormulaNode(*operand); }
+void ReplaceBy(FormulaNode& n, Formula operand) {
+  n = FormulaNode(*operand);
+}
 
 uint8_t Reciprocal(uint8_t code) {
   switch (code) {
-    case OpTan: return OpCot;
-    case OpCot: return OpTan;
-    case OpCos: return OpSec;
-    case OpSec: return OpCos;
-    case OpSin: return OpCsc;
-    case OpCsc: return OpSin;
-    case OpSinh: return OpCsch;
-    case OpCsch: return OpSinh;
-    case OpCosh: return OpSech;
-    case OpSech: return OpCosh;
-    case OpTanh: return OpCoth;
-    case OpCoth: return OpTanh;
-    default: return 0;
+    case OpTan:
+      return OpCot;
+    case OpCot:
+      return OpTan;
+    case OpCos:
+      return OpSec;
+    case OpSec:
+      return OpCos;
+    case OpSin:
+      return OpCsc;
+    case OpCsc:
+      return OpSin;
+    case OpSinh:
+      return OpCsch;
+    case OpCsch:
+      return OpSinh;
+    case OpCosh:
+      return OpSech;
+    case OpSech:
+      return OpCosh;
+    case OpTanh:
+      return OpCoth;
+    case OpCoth:
+      return OpTanh;
+    default:
+      return 0;
   }
 }
 

@@ -1,7 +1,9 @@
 // Text in the 8x8 bitmap font: sizes 1 and 2, horizontal and vertical,
 // justified around a point.
 #include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 
 #include "platform/font8x8.h"
 #include "platform/graphics.h"
@@ -21,12 +23,34 @@ int64_t LeadOf(VJustify v, int64_t extent) {
   return v == VJustify::Top ? 0 : v == VJustify::Centre ? extent / 2 : extent;
 }
 
-// A size x size block of the text's colour at the absolute point (x, y).
-void Block(int64_t x, int64_t y, int size) {
-  const detail::GraphicsState& s = detail::State();
-  for (int dy = 0; dy < size; ++dy) {
-    for (int dx = 0; dx < size; ++dx)
-      detail::Plot(s.clip, x + dx, y + dy, s.colour, WriteMode::Copy);
+// One glyph in the absolute rectangle cell; pixel(gx, gy) gives the absolute
+// top-left corner of the block that shows glyph pixel (gx, gy).
+// Cells wholly inside the clip rectangle are written without checks, cells
+// wholly outside are skipped.
+template <typename Position>
+void DrawGlyph(const uint8_t* glyph, const detail::Rect& cell, Position pixel) {
+  detail::GraphicsState& s = detail::State();
+  const detail::Rect& clip = s.clip;
+  if (cell.x2 < clip.x1 || cell.x1 > clip.x2 || cell.y2 < clip.y1 || cell.y1 > clip.y2) return;
+  const bool inside =
+      cell.x1 >= clip.x1 && cell.x2 <= clip.x2 && cell.y1 >= clip.y1 && cell.y2 <= clip.y2;
+  const int size = s.textSize;
+  const uint8_t colour = static_cast<uint8_t>(s.colour);
+  for (int gy = 0; gy < kGlyphSize; ++gy) {
+    for (int gx = 0; gx < kGlyphSize; ++gx) {
+      if (!(glyph[gy] & (0x80 >> gx))) continue;
+      const auto [x, y] = pixel(gx, gy);
+      for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) {
+          if (inside) {
+            s.pixels[static_cast<size_t>(y + dy) * s.mode.width + static_cast<size_t>(x + dx)] =
+                colour;
+          } else {
+            detail::Plot(clip, x + dx, y + dy, colour, WriteMode::Copy);
+          }
+        }
+      }
+    }
   }
 }
 
@@ -37,19 +61,28 @@ void Block(int64_t x, int64_t y, int size) {
 void DrawText(int64_t left, int64_t top, const std::string& text) {
   const detail::GraphicsState& s = detail::State();
   const int size = s.textSize;
+  const int64_t step = int64_t{kGlyphSize} * size;
   const int64_t bottom = top + int64_t{TextWidth(text)} - 1;
+  auto clamped = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+  };
   for (size_t k = 0; k < text.size(); ++k) {
     const uint8_t* glyph = kFont8x8[static_cast<uint8_t>(text[k])];
-    for (int gy = 0; gy < kGlyphSize; ++gy) {
-      for (int gx = 0; gx < kGlyphSize; ++gx) {
-        if (!(glyph[gy] & (0x80 >> gx))) continue;
-        const int64_t along = (static_cast<int64_t>(k) * kGlyphSize + gx) * size;
-        if (s.textDirection == Direction::Horizontal) {
-          Block(left + along, top + int64_t{gy} * size, size);
-        } else {
-          Block(left + int64_t{gy} * size, bottom - along - (size - 1), size);
-        }
-      }
+    const int64_t along = static_cast<int64_t>(k) * step;
+    if (s.textDirection == Direction::Horizontal) {
+      const int64_t x0 = left + along;
+      const detail::Rect cell{clamped(x0), clamped(top), clamped(x0 + step - 1),
+                              clamped(top + step - 1)};
+      DrawGlyph(glyph, cell, [&](int gx, int gy) {
+        return std::pair{x0 + int64_t{gx} * size, top + int64_t{gy} * size};
+      });
+    } else {
+      const int64_t y0 = bottom - along;  // the bottom row of this character
+      const detail::Rect cell{clamped(left), clamped(y0 - step + 1), clamped(left + step - 1),
+                              clamped(y0)};
+      DrawGlyph(glyph, cell, [&](int gx, int gy) {
+        return std::pair{left + int64_t{gy} * size, y0 - int64_t{gx} * size - (size - 1)};
+      });
     }
   }
 }

@@ -54,9 +54,10 @@ int DecodeGlyph(const PixelImage& image, int x, int y) {
     }
   }
   if (colours.size() == 1) return ' ';
-  // The background is most likely the colour with the most pixels; on a tie
-  // colour 0 (the screen's background) comes first.
+  // Colour 0, the screen's background, is tried first, then the others by how
+  // many pixels they have: text on 0 always reads right, whatever its glyph.
   std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) {
+    if ((a.colour == 0) != (b.colour == 0)) return a.colour == 0;
     if (a.count != b.count) return a.count > b.count;
     return a.colour < b.colour;
   });

@@ -35,8 +35,11 @@ constexpr int kNoMatch = -1;
 
 // The code-page-437 code shown by the 8x8 glyph whose top-left pixel is
 // (x, y): ' ' for a cell of one colour, kNoMatch when no glyph fits. Every
-// colour of the cell is tried as the background (the most frequent first);
-// the glyph is the set of pixels that differ from it and must match exactly.
+// colour of the cell is tried as the background (colour 0 first, then the
+// most frequent); the glyph is the set of pixels that differ from it and must
+// match exactly. So text on colour 0 always reads right; a glyph drawn in 0 on
+// a colour reads right unless its inverse is a glyph too (as with the bullet
+// and the inverse bullet).
 int DecodeGlyph(const PixelImage& image, int x, int y);
 
 // The rows of a window, each exactly `columns` characters of UTF-8 text

@@ -22,11 +22,15 @@ constexpr int kRedValue[4] = {0, 32, 4, 36};
 constexpr int kGreenValue[4] = {0, 16, 2, 18};
 constexpr int kBlueValue[4] = {0, 8, 1, 9};
 
-int Bit(int value, int bit) { return (value >> bit) & 1; }
+int Bit(int value, int bit) {
+  return (value >> bit) & 1;
+}
 
 // The next colour 1..maxColour after c (a stored value outside that range
 // comes back into it).
-int NextColour(int c) { return ((c % MaxColour) + MaxColour) % MaxColour + 1; }
+int NextColour(int c) {
+  return ((c % MaxColour) + MaxColour) % MaxColour + 1;
+}
 
 void DrawColourMenu() {
   ClearWindow(MenuWindow);

@@ -52,7 +52,9 @@ bool CropToWindow(const gfx::Picture& picture, int& x, int& y, gfx::Picture& par
 
 }  // namespace
 
-void InitGraphCursor() { CursorPosition = {0, 0}; }
+void InitGraphCursor() {
+  CursorPosition = {0, 0};
+}
 
 void MakeCursorImages() {
   CursorImages.cw = MaxX / 160 + 1;

@@ -24,7 +24,9 @@ struct OverlayEditor {
   uint8_t last = 'N';
 };
 
-int EntryCount() { return static_cast<int>(OverlayTexts.size()); }
+int EntryCount() {
+  return static_cast<int>(OverlayTexts.size());
+}
 
 void DrawEntry(const OverlayTextEntry& e, int colour) {
   DrawPlotLabel(e.Text, e.Position, colour, 1, 1);
@@ -114,7 +116,9 @@ void ActOnKey(uint8_t key, OverlayEditor& ed) {
 
 }  // namespace
 
-void InitOverlayTexts() { OverlayTexts.clear(); }
+void InitOverlayTexts() {
+  OverlayTexts.clear();
+}
 
 void RedrawOverlayTexts() {
   if (OverlayTexts.empty()) return;

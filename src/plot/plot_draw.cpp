@@ -46,7 +46,9 @@ void DrawPlotLine(WorldPoint p1, WorldPoint p2) {
   gfx::Line(ColumnOf(p1.x), RowOf(p1.y), ColumnOf(p2.x), RowOf(p2.y));
 }
 
-void PlotDot(WorldPoint p) { gfx::PutPixel(ColumnOf(p.x), RowOf(p.y), DrawingColour); }
+void PlotDot(WorldPoint p) {
+  gfx::PutPixel(ColumnOf(p.x), RowOf(p.y), DrawingColour);
+}
 
 void DrawPlotLabel(const std::string& text, WorldPoint p, int colour, int hj, int vj) {
   gfx::SetTextStyle(gfx::Direction::Horizontal, BigLabelSize);

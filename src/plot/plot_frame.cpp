@@ -19,7 +19,9 @@ namespace {
 
 constexpr uint8_t kInconsistentData = 36;
 
-bool PositiveFinite(long double v) { return std::isfinite(v) && v > 0; }
+bool PositiveFinite(long double v) {
+  return std::isfinite(v) && v > 0;
+}
 
 // Maps a pixel position p (in units of the window's largest coordinate max)
 // to a whole pixel: -1 before the window, max + 1 beyond it, else the nearest
@@ -33,10 +35,16 @@ int ClampedPixel(long double p, int max) {
 
 }  // namespace
 
-int PlotMaxX() { return ScreenWindow[PlotWindow].width1; }
-int PlotMaxY() { return ScreenWindow[PlotWindow].height1; }
+int PlotMaxX() {
+  return ScreenWindow[PlotWindow].width1;
+}
+int PlotMaxY() {
+  return ScreenWindow[PlotWindow].height1;
+}
 
-void InitPlotWindow() { PlotDensity = 1; }
+void InitPlotWindow() {
+  PlotDensity = 1;
+}
 
 void ResetPlotFrames() {
   ClosePullDownWindows();

@@ -3,6 +3,11 @@
 #include "shell/globalkeys.h"
 
 #include "help/help.h"
+#include "plot/colour_menu.h"
+#include "plot/density.h"
+#include "plot/graph_cursor.h"
+#include "plot/overlay.h"
+#include "plot/pulldown.h"
 #include "shell/data_context.h"
 #include "shell/graphics_start.h"
 #include "shell/layout.h"
@@ -17,9 +22,9 @@ bool IsKeyListKey(uint8_t key) {
 
 // Ctrl-End in the data context: work not yet discarded must be given up first.
 void EndDataContext() {
-  if (WorkTouched) {
+  if (Sheet.WorkTouched) {
     if (!ConfirmDiscard()) return;
-    WorkTouched = false;
+    Sheet.WorkTouched = false;
   }
   EndProgram();
 }
@@ -32,20 +37,42 @@ void DispatchDataKey(uint8_t& key) {
   if (key >= KeyUp && key <= KeyPgDn) return;
   switch (key) {
     case CtrlKey('A'):
-      Accumulate = !Accumulate;
-      MessageNumber = Accumulate ? 58 : 57;
+      Sheet.Accumulate = !Sheet.Accumulate;
+      MessageNumber = Sheet.Accumulate ? 58 : 57;
+      break;
+    case CtrlKey('D'):
+      SetPlotDensity();
       break;
     case CtrlKey('G'):
       AskCard = true;
       break;
+    case CtrlKey('H'):
+      ColourMenu();
+      break;
     case CtrlKey('I'):
-      RowByRowInput = !RowByRowInput;
-      MessageNumber = RowByRowInput ? 52 : 53;
+      Sheet.RowByRowInput = !Sheet.RowByRowInput;
+      MessageNumber = Sheet.RowByRowInput ? 52 : 53;
+      break;
+    case CtrlKey('O'):
+      if (!Sheet.GridShown) EditOverlayTexts();
       break;
     case CtrlKey('W'):
       if (!HasGraph[PlotWindow]) break;
-      WindowRefresh = !WindowRefresh;
-      MessageNumber = WindowRefresh ? 56 : 55;
+      Sheet.WindowRefresh = !Sheet.WindowRefresh;
+      MessageNumber = Sheet.WindowRefresh ? 56 : 55;
+      break;
+    case CtrlKey('X'):
+      if (!Sheet.GridShown) GraphCursor();
+      break;
+    case KeyF1:
+    case KeyF2:
+    case KeyF3:
+    case KeyF4:
+    case KeyCtrlF1:
+    case KeyCtrlF2:
+    case KeyCtrlF3:
+    case KeyCtrlF4:
+      PullDownWindowKey(key);
       break;
     case '?':
       ShowHelp("NUMBRIX");
@@ -64,7 +91,7 @@ void DispatchDataKey(uint8_t& key) {
       ShowSizes();
       break;
     case KeyHome:
-      if (!GridShown) ShowCredits();
+      if (!Sheet.GridShown) ShowCredits();
       break;
     case KeyCtrlEnd:
       EndDataContext();
@@ -80,6 +107,9 @@ void DispatchSimulationKey(uint8_t& key) {
     case '?':
       ShowHelp("NUMBRIX");
       DrawBanner("SIMULATION");
+      break;
+    case CtrlKey('D'):
+      SetPlotDensity();
       break;
     case KeyAltM:
       ShowSizes();
@@ -100,6 +130,19 @@ void DispatchProbabilityKey(uint8_t& key) {
       break;
     case CtrlKey('G'):
       AskCard = true;
+      break;
+    case CtrlKey('H'):
+      ColourMenu();
+      break;
+    case KeyF1:
+    case KeyF2:
+    case KeyF3:
+    case KeyF4:
+    case KeyCtrlF1:
+    case KeyCtrlF2:
+    case KeyCtrlF3:
+    case KeyCtrlF4:
+      PullDownWindowKey(key);
       break;
     case KeyAltF:
       ToggleFloatingPoints();

@@ -52,11 +52,12 @@ void ShowSizes() {
 }
 
 void ShowCredits() {
-  // Narrow plot areas centre the box by the whole screen's size.
-  const ScreenWindowRecord& sizes = ScreenWindow[ScreenWindow[2].columns < 36 ? 1 : 2];
-  int r = (sizes.rows - 11) / 2, c = (sizes.columns - 36) / 2;
+  // A plot area narrower than the box: the box goes over the whole screen, so
+  // that none of it is cut off at the screen's edge.
+  int w = ScreenWindow[2].columns < 36 ? 1 : 2;
+  int r = (ScreenWindow[w].rows - 11) / 2, c = (ScreenWindow[w].columns - 36) / 2;
   int depth = PopupStack.depth;
-  OpenPopup(2, c, r, c + 37, r + 12);
+  OpenPopup(w, c, r, c + 37, r + 12);
   if (PopupStack.depth == depth) return;  // no room: OpenPopup set message 38
   DrawBox(c, r, c + 37, r + 12, 0, HiliteColour);
   for (int i = 1; i <= CreditLineCount; ++i) {
@@ -64,7 +65,7 @@ void ShowCredits() {
     WriteHot(CreditLines[i - 1]);
   }
   WaitForAnyKey();
-  ClosePopup(2);
+  ClosePopup(w);
 }
 
 void ToggleFloatingPoints() {

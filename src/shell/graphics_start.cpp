@@ -26,7 +26,7 @@ struct CardChoice {
   int device;
   int highestMode;
 };
-constexpr CardChoice Cards[] = {{'A', 8, 5}, {'C', 1, 4},  {'E', 3, 1}, {'H', 7, 0},
+constexpr CardChoice Cards[] = {{'A', 8, 5}, {'C', 1, 4}, {'E', 3, 1},  {'H', 7, 0},
                                 {'I', 6, 1}, {'M', 2, 5}, {'P', 10, 0}, {'V', 9, 2}};
 
 // A key of the text console; an extended key (0 and a scan code) is read

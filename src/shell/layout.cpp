@@ -29,7 +29,9 @@ bool CodeIn(int code, std::initializer_list<int> codes) {
 }
 
 // The remainder of a by b, never negative.
-int Mod(int a, int b) { return ((a % b) + b) % b; }
+int Mod(int a, int b) {
+  return ((a % b) + b) % b;
+}
 
 // The default colours depend only on the number of colours of the mode.
 void SetDefaultColours() {
@@ -96,7 +98,9 @@ int GapYFor(int code) {
   return 4;
 }
 
-bool PaletteCapableFor(int code) { return CodeIn(code, {18, 19, 24, 54, 55, 56}); }
+bool PaletteCapableFor(int code) {
+  return CodeIn(code, {18, 19, 24, 54, 55, 56});
+}
 
 void DeriveDisplayMetrics() {
   const gfx::DisplayMode& mode = gfx::CurrentMode();

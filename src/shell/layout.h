@@ -29,9 +29,9 @@ extern int DeviceChoice, ModeChoice;
 extern int DisplayCode;
 extern int MaxX, MaxY, MaxColour;
 extern int CellWidth, CellHeight, CellMargin, GapX, GapY;
-extern bool PaletteCapable;  // 16-colour EGA and VGA modes: the settings load the palette
-extern bool Is8514;          // IBM 8514: the colour menu leaves the palette alone
-extern bool ExtendedGlyphs;  // the font has pictures for codes 128..255
+extern bool PaletteCapable;      // 16-colour EGA and VGA modes: the settings load the palette
+extern bool Is8514;              // IBM 8514: the colour menu leaves the palette alone
+extern bool ExtendedGlyphs;      // the font has pictures for codes 128..255
 extern long double AspectRatio;  // (MaxX + 1) * 0.72 / (MaxY + 1)
 extern int TextColour, HiliteColour, MessageColour, DrawingColour;
 extern int PullDownCount;  // 0..4 pull-down windows of this graphics pass

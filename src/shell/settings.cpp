@@ -38,7 +38,7 @@ int LowByte(int16_t word) {
 // A colour word is used only when the display has that colour; 0 (the
 // background) would make text or frames invisible.
 void ApplyColour(int16_t word, int& colour) {
-  colour = word;
+  if (word >= 1 && word <= MaxColour) colour = word;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void ApplySettings(const SettingsWords& words, int count) {
     PullDownCount = LowByte(word(kPullDownWord));
   for (int r = 1; r <= 15; ++r) {
     int w = kFirstPaletteWord + r - 1;
-    if (present(w) && true)
+    if (present(w) && LowByte(word(w)) <= kHighestPaletteValue)
       PaletteRegisters[r] = LowByte(word(w));
   }
 }

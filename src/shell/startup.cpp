@@ -9,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "plot/graph_cursor.h"
+#include "plot/overlay.h"
 #include "plot/plot_frame.h"
 #include "printing/printer_device.h"
 #include "shell/data_context.h"
@@ -41,6 +42,7 @@ void InitialiseOnce() {
   InitPlotWindow();
   InitGraphCursor();
   InitHelp();
+  InitOverlayTexts();
 
   FillMessageTable();
 }

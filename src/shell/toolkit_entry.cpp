@@ -19,8 +19,15 @@ namespace {
 constexpr size_t TextLimit = 255;
 constexpr int BlinkPhaseMs = 100;
 
-int CellRightX(int x) { return x + CellWidth - 1; }
-int CellBottomY(int y) { return y + CellHeight - CellMargin - 1; }
+int CellRightX(int x) {
+  return x + CellWidth - 1;
+}
+// The last pixel row of a text cell in the entry box that blinking may
+// repaint. With a margin, the cell's bottom row is the gap under the text; on
+// the box's last row of cells it is the box's dark frame, which must stay.
+int CellBottomY(int y) {
+  return y + CellHeight - CellMargin - 1 - (CellMargin > 0 ? 1 : 0);
+}
 
 void OpenCursor(int x, int y) {
   int thickness = 2, lift = 3;
@@ -107,21 +114,32 @@ void LineEditor::Insert(char c) {
 bool LineEditor::HandleKey(int code, bool extended) {
   if (extended) {
     switch (code) {
-      case KeyHome: cursor_ = prefix_; break;
-      case KeyEnd: cursor_ = Length() + prefix_; break;
-      case KeyLeft: cursor_ = std::max(prefix_, cursor_ - 1); break;
+      case KeyHome:
+        cursor_ = prefix_;
+        break;
+      case KeyEnd:
+        cursor_ = Length() + prefix_;
+        break;
+      case KeyLeft:
+        cursor_ = std::max(prefix_, cursor_ - 1);
+        break;
       case KeyRight:
         if (cursor_ - prefix_ < Length()) ++cursor_;
         break;
-      case KeyUp: cursor_ = std::max(prefix_, cursor_ - rowWidth_); break;
-      case KeyDown: cursor_ = std::min(Length() + prefix_, cursor_ + rowWidth_); break;
+      case KeyUp:
+        cursor_ = std::max(prefix_, cursor_ - rowWidth_);
+        break;
+      case KeyDown:
+        cursor_ = std::min(Length() + prefix_, cursor_ + rowWidth_);
+        break;
       case KeyDel:
         if (cursor_ - prefix_ < Length()) {
           text_.erase(cursor_ - prefix_, 1);
           RedrawFrom(cursor_);
         }
         break;
-      default: break;  // other extended keys do nothing here
+      default:
+        break;  // other extended keys do nothing here
     }
     return true;
   }

@@ -1,5 +1,6 @@
 // Reals as text of a given width, and number fields in menus.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -60,6 +61,16 @@ Scientific ScientificOfWidth(long double x, int w) {
   return t;
 }
 
+// 10^n for the widths there are, worked out once.
+long double PowerOfTen(int n) {
+  static const auto table = [] {
+    std::array<long double, WidthLimit + 1> t{};
+    for (int i = 0; i <= WidthLimit; ++i) t[i] = std::pow(10.0L, i);
+    return t;
+  }();
+  return table[n];
+}
+
 // The number of "0" characters in s before its first nonzero digit, looking
 // at no more than width characters.
 int LeadingZeros(const std::string& s, int width) {
@@ -88,9 +99,15 @@ std::string FormatReal(long double x, int width, int places) {
   // With width - 1 places or more the text cannot fit (a digit and "." come
   // first), so the loop below would only pass over them.
   places = std::clamp(places, 0, std::max(0, width - 2));
-  std::string s = FixedForm(x, width, places);
-  while (static_cast<int>(s.size()) > width && places > 0) s = FixedForm(x, width, --places);
-  bool tooLong = static_cast<int>(s.size()) > width;
+  // From 10^width on the integer part alone is too long; skip writing out its
+  // (up to thousands of) digits.
+  bool tooLong = std::fabs(x) >= PowerOfTen(width);
+  std::string s;
+  if (!tooLong) {
+    s = FixedForm(x, width, places);
+    while (static_cast<int>(s.size()) > width && places > 0) s = FixedForm(x, width, --places);
+    tooLong = static_cast<int>(s.size()) > width;
+  }
   if (!tooLong && !FloatingPointSwitch) return s;
 
   int zeros = LeadingZeros(s, width);

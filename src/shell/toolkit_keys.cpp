@@ -2,7 +2,7 @@
 #include "platform/keyboard.h"
 #include "shell/toolkit.h"
 
-const KeySet NavigationKeys = {KeyHome, KeyUp,  KeyPgUp, KeyLeft, KeyRight,
+const KeySet NavigationKeys = {KeyHome, KeyUp,   KeyPgUp, KeyLeft, KeyRight,
                                KeyEnd,  KeyDown, KeyPgDn, KeyIns,  KeyDel};
 KeySet GlobalKeySet;
 bool StopRequested = false;
@@ -42,11 +42,16 @@ uint8_t KeyTranslation(uint8_t code) {
   if (code >= 220 && code <= 223) return static_cast<uint8_t>(code - 220 + KeyF1);
   if (code >= 224 && code <= 227) return static_cast<uint8_t>(code - 224 + KeyCtrlF1);
   switch (code) {
-    case 228: return KeyEnd;
-    case 229: return KeyCtrlEnd;
-    case 230: return KeyIns;
-    case 231: return KeyHome;
-    default: return code;
+    case 228:
+      return KeyEnd;
+    case 229:
+      return KeyCtrlEnd;
+    case 230:
+      return KeyIns;
+    case 231:
+      return KeyHome;
+    default:
+      return code;
   }
 }
 

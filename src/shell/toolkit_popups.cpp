@@ -57,4 +57,6 @@ void ClosePopup(int window) {
   entry.picture = gfx::Picture{};
 }
 
-void ResetPopups() { PopupStack = PopupStackRecord{}; }
+void ResetPopups() {
+  PopupStack = PopupStackRecord{};
+}

@@ -7,8 +7,12 @@
 TextRegionRecord TextRegion;
 bool HasGraph[10] = {};
 
-int CellX(int column) { return (column - 1) * CellWidth + CellMargin; }
-int CellY(int row) { return (row - 1) * CellHeight + CellMargin; }
+int CellX(int column) {
+  return (column - 1) * CellWidth + CellMargin;
+}
+int CellY(int row) {
+  return (row - 1) * CellHeight + CellMargin;
+}
 
 void SelectWindow(int window) {
   if (window < 1 || window > 9) return;
@@ -36,9 +40,13 @@ void ClearWindow(int window) {
   HasGraph[window] = false;
 }
 
-void MoveToCell(int column, int row) { gfx::MoveTo(CellX(column), CellY(row)); }
+void MoveToCell(int column, int row) {
+  gfx::MoveTo(CellX(column), CellY(row));
+}
 
-void NewLine() { gfx::MoveTo(CellMargin, gfx::GetY() + CellHeight); }
+void NewLine() {
+  gfx::MoveTo(CellMargin, gfx::GetY() + CellHeight);
+}
 
 namespace {
 

@@ -20,7 +20,11 @@ namespace {
 
 std::string OperatorName(uint8_t code) {
   switch (code) {
-    case '+': case '-': case '*': case '/': case '^':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
       return std::string(1, static_cast<char>(code));
     case OpSquare:
       return "SQ";
@@ -53,6 +57,15 @@ std::string Describe(const Formula& f) {
   if (f->left) s += " " + Describe(f->left);
   if (f->right) s += " " + Describe(f->right);
   return s + ")";
+}
+
+::testing::AssertionResult ExtendedNear(long double actual, long double expected,
+                                        long double tolerance) {
+  if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+  char text[160];
+  std::snprintf(text, sizeof text, "%.21Lg differs from %.21Lg by more than %.3Lg", actual,
+                expected, tolerance);
+  return ::testing::AssertionFailure() << text;
 }
 
 bool AllValuesFinite(const Formula& f) {

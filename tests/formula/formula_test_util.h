@@ -25,6 +25,11 @@ Compiled Compile(std::string text);
 // 18 significant digits, operators by their name in the name table.
 std::string Describe(const Formula& formula);
 
+// |actual - expected| <= tolerance, compared in extended precision (gtest's
+// EXPECT_NEAR works in double, which cannot hold values near HugeLimit).
+::testing::AssertionResult ExtendedNear(long double actual, long double expected,
+                                        long double tolerance);
+
 // Every value in the tree is finite.
 bool AllValuesFinite(const Formula& formula);
 

@@ -16,7 +16,6 @@ class GraphicsTest : public ::testing::Test {
   void TearDown() override { gfx::CloseGraphics(); }
 
  public:
-
   static void Open(int device, int mode) {
     std::string error;
     ASSERT_EQ(gfx::OpenGraphics(device, mode, error), gfx::kGraphicsOk) << error;

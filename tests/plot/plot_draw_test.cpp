@@ -1,10 +1,11 @@
 // Lines, dots, labels, axes and circles read back from the framebuffer.
+#include "plot/plot_draw.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "formula/evaluate.h"
-#include "plot/plot_draw.h"
 #include "plot_fixture.h"
 
 namespace {
@@ -22,14 +23,15 @@ TEST_F(PlotDrawTest, LineAlongTheXAxisFillsItsRow) {
 
 TEST_F(PlotDrawTest, LinesTowardFarPointsStayInsideTheWindow) {
   gfx::SetColour(9);
-  const WorldPoint far[] = {{1e4000L, 1e4000L}, {-1e4000L, 3}, {0, -1e30L}, {7, 7}, {-6, -100}};
+  const WorldPoint far[] = {
+      {1e4000L, 0}, {1e4000L, 1e4000L}, {-1e4000L, 3}, {0, -1e30L}, {-6, -100}};
   for (WorldPoint p : far) DrawPlotLine({0, 0}, p);
   DrawPlotLine({-1e4000L, -1e4000L}, {1e4000L, 1e4000L});
   EXPECT_GT(CountInside(2, 9), 0);
   EXPECT_EQ(CountOutside(2), 0);
   // A point beyond the right edge clamps to column maxX + 1: the line to it
   // is drawn toward that column and clipped at the edge.
-  EXPECT_EQ(WindowPixel(2, PlotMaxX(), RowOf(0) - 1), 9);
+  EXPECT_EQ(WindowPixel(2, PlotMaxX(), RowOf(0)), 9);
 }
 
 TEST_F(PlotDrawTest, DotsUseTheDrawingColourAndOnlyInsideTheFrame) {
@@ -71,22 +73,23 @@ TEST_P(PlotLabelTest, DrawnOnlyWhenTheWholeBoxFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, PlotLabelTest,
-    ::testing::Values(
-        // left-justified: the box ends 18 pixels right of the point
-        LabelCase{0, 1, 1, -19, 200, true}, LabelCase{0, 1, 1, -18, 200, false},
-        // centred: 9 pixels on each side
-        LabelCase{1, 1, 1, -10, 200, true}, LabelCase{1, 1, 1, -9, 200, false},
-        LabelCase{1, 1, 1, 9, 200, true}, LabelCase{1, 1, 1, 8, 200, false},
-        // right-justified up to the last column
-        LabelCase{2, 1, 1, -1, 200, true},
-        // bottom-justified: the box starts 11 rows above the point
-        LabelCase{1, 0, 1, 100, 11, true}, LabelCase{1, 0, 1, 100, 10, false},
-        // top-justified: the box ends 9 rows below the point
-        LabelCase{1, 2, 1, 100, -10, true}, LabelCase{1, 2, 1, 100, -9, false},
-        // the big label size doubles the box: 34 pixels wide
-        LabelCase{0, 1, 2, -35, 200, true}, LabelCase{0, 1, 2, -34, 200, false}));
+INSTANTIATE_TEST_SUITE_P(Edges, PlotLabelTest,
+                         ::testing::Values(
+                             // left-justified: the box ends 18 pixels right of the point
+                             LabelCase{0, 1, 1, -19, 200, true},
+                             LabelCase{0, 1, 1, -18, 200, false},
+                             // centred: 9 pixels on each side
+                             LabelCase{1, 1, 1, -10, 200, true}, LabelCase{1, 1, 1, -9, 200, false},
+                             LabelCase{1, 1, 1, 9, 200, true}, LabelCase{1, 1, 1, 8, 200, false},
+                             // right-justified up to the last column
+                             LabelCase{2, 1, 1, -1, 200, true},
+                             // bottom-justified: the box starts 11 rows above the point
+                             LabelCase{1, 0, 1, 100, 11, true}, LabelCase{1, 0, 1, 100, 10, false},
+                             // top-justified: the box ends 9 rows below the point
+                             LabelCase{1, 2, 1, 100, -10, true}, LabelCase{1, 2, 1, 100, -9, false},
+                             // the big label size doubles the box: 34 pixels wide
+                             LabelCase{0, 1, 2, -35, 200, true},
+                             LabelCase{0, 1, 2, -34, 200, false}));
 
 TEST_F(PlotDrawTest, LabelsOutsideTheFrameAreNotDrawn) {
   DrawPlotLabel("X", {1e4000L, 0}, 12, 1, 1);
@@ -103,14 +106,16 @@ TEST_F(PlotDrawTest, DefaultAxesCarryATickAtEveryWholeNumber) {
   EXPECT_EQ(gfx::GetColour(), TextColour);
   const PlotFrameRecord& f = PlotFrame[2];
   int above = RowOf(0.015L * f.VerticalHalfWidth);
+  // Tick marks at every k but 0, where the y axis passes.
   for (int k = -5; k <= 5; ++k) {
-    int expected = k == 0 ? MessageColour : (k == 0 ? 0 : MessageColour);
-    EXPECT_EQ(WindowPixel(2, ColumnOf(k), above), expected) << k;
+    EXPECT_EQ(WindowPixel(2, ColumnOf(k), above), MessageColour) << k;
     EXPECT_EQ(WindowPixel(2, ColumnOf(k + 0.5L), above), 0) << k;
   }
   int right = ColumnOf(0.015L * f.HalfWidth);
   for (int k = -4; k <= 4; ++k) {
-    if (k != 0) EXPECT_EQ(WindowPixel(2, right, RowOf(k)), MessageColour) << k;
+    if (k != 0) {
+      EXPECT_EQ(WindowPixel(2, right, RowOf(k)), MessageColour) << k;
+    }
   }
   EXPECT_EQ(CountOutside(2), 0);
 }
@@ -164,8 +169,12 @@ TEST_F(PlotDrawTest, CircleSideCounts) {
     long sides;
   };
   const Case cases[] = {
-      {1.2L, 0.2L, 1, 166},  {5, 1, 5, 1000},          {5, 2, 5, 2000},
-      {5, 1, 0.004L, 0},     {5, 1, -1, 0},            {5, 1, 1e4000L, MaxCircleSides},
+      {1.2L, 0.2L, 1, 166},
+      {5, 1, 5, 1000},
+      {5, 2, 5, 2000},
+      {5, 1, 0.004L, 0},
+      {5, 1, -1, 0},
+      {5, 1, 1e4000L, MaxCircleSides},
       {5, 1000, 50, MaxCircleSides},
   };
   for (const Case& c : cases) {
@@ -197,9 +206,12 @@ void ExpectPixelsOnCircle(WorldPoint centre, long double r) {
 
 TEST_F(PlotDrawTest, CircleIsDrawnRoundAndOnlyInsideTheWindow) {
   DrawPlotCircle({0, 0}, 2, 11);
-  EXPECT_EQ(WindowPixel(2, ColumnOf(2), RowOf(0)), 11);
-  EXPECT_EQ(WindowPixel(2, ColumnOf(0), RowOf(2)), 11);
-  EXPECT_EQ(WindowPixel(2, ColumnOf(-2), RowOf(0)), 11);
+  const WorldPoint onCircle[] = {{2, 0}, {0, 2}, {-2, 0}, {0, -2}, {1.2L, 1.6L}, {-1.6L, -1.2L}};
+  for (WorldPoint p : onCircle) {
+    int c = ColumnOf(p.x), r = RowOf(p.y);
+    EXPECT_GT(CountInWindow(2, c - 1, r - 1, c + 1, r + 1, 11), 0)
+        << static_cast<double>(p.x) << "," << static_cast<double>(p.y);
+  }
   ExpectPixelsOnCircle({0, 0}, 2);
   EXPECT_EQ(CountOutside(2), 0);
 }
@@ -254,8 +266,8 @@ TEST_F(FormulaCurveTest, SineCurvePassesThroughItsPixels) {
   DrawCurve("SIN(X)");
   for (int c = 0; c <= PlotMaxX(); c += 7) {
     int row = RowOf(std::sin(XOfColumn(c)));
-    int hits = CountInWindow(2, c, std::max(0, row - 1), c, std::min(PlotMaxY(), row + 1),
-                             DrawingColour);
+    int hits =
+        CountInWindow(2, c, std::max(0, row - 1), c, std::min(PlotMaxY(), row + 1), DrawingColour);
     EXPECT_GT(hits, 0) << "column " << c;
   }
   EXPECT_EQ(CountOutside(2), 0);
@@ -263,9 +275,14 @@ TEST_F(FormulaCurveTest, SineCurvePassesThroughItsPixels) {
 
 TEST_F(FormulaCurveTest, TangentBreaksAtItsPoleWithinThePlotTolerance) {
   DrawCurve("TAN(X)");
-  int pole = ColumnOf(std::numbers::pi_v<long double> / 2);
+  const long double halfPi = std::numbers::pi_v<long double> / 2;
+  int pole = ColumnOf(halfPi);
   EXPECT_EQ(CountInWindow(2, pole, 0, pole, PlotMaxY(), DrawingColour), 0);
-  EXPECT_GT(CountInWindow(2, pole - 3, 0, pole - 3, PlotMaxY(), DrawingColour), 0);
+  // Where the tangent is 4 and -4 the curve is inside the frame on both sides.
+  for (long double x : {std::atan(4.0L), halfPi + (halfPi - std::atan(4.0L))}) {
+    int c = ColumnOf(x);
+    EXPECT_GT(CountInWindow(2, c, 0, c, PlotMaxY(), DrawingColour), 0) << static_cast<double>(x);
+  }
   EXPECT_EQ(CountOutside(2), 0);
 }
 

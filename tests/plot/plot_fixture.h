@@ -28,7 +28,7 @@
 #include "shell/toolkit.h"
 
 class PlotTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { StartPass(0, 0); }
 
   // Opens a display mode (device 0: the detected VGA 640x480x16) and
@@ -53,10 +53,13 @@ class PlotTest : public ::testing::Test {
 
   // The keys the next interactive command reads; running out of them ends it
   // with platform::ProgramEnd.
-  static void UseKeys(const std::string& script) {
+  // A {snap NAME} in the keys calls snap(NAME) when the command waits for
+  // the key after it.
+  static void UseKeys(const std::string& script,
+                      platform::HeadlessBackend::SnapFunction snap = {}) {
     keyscript::ParseResult parsed = keyscript::Parse(script);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    platform::SetBackend(std::make_unique<platform::HeadlessBackend>(parsed.items));
+    platform::SetBackend(std::make_unique<platform::HeadlessBackend>(parsed.items, snap));
   }
 
   static int ScreenPixel(int x, int y) {
@@ -82,14 +85,17 @@ class PlotTest : public ::testing::Test {
     return CountInWindow(window, 0, 0, ScreenWindow[window].width1, ScreenWindow[window].height1,
                          colour);
   }
-  // Non-zero pixels of the screen outside the window's outer rectangle.
-  static int CountOutside(int window) {
-    const ScreenWindowRecord& w = ScreenWindow[window];
+  // Non-zero pixels of the screen outside the window's outer rectangle (and
+  // outside the other window, when one is given, such as the menu window).
+  static int CountOutside(int window, int otherWindow = 0) {
+    auto within = [](int n, int x, int y) {
+      const ScreenWindowRecord& w = ScreenWindow[n];
+      return n > 0 && x >= w.x1 && x <= w.x2 && y >= w.y1 && y <= w.y2;
+    };
     int count = 0;
     for (int y = 0; y <= MaxY; ++y) {
       for (int x = 0; x <= MaxX; ++x) {
-        bool inside = x >= w.x1 && x <= w.x2 && y >= w.y1 && y <= w.y2;
-        if (!inside && ScreenPixel(x, y) != 0) ++count;
+        if (!within(window, x, y) && !within(otherWindow, x, y) && ScreenPixel(x, y) != 0) ++count;
       }
     }
     return count;
@@ -111,8 +117,9 @@ class PlotTest : public ::testing::Test {
   // Runs an interactive command on keys that must end it (with Esc); fails
   // the test when the keys ran out first.
   template <class Command>
-  static void RunWithKeys(const std::string& script, Command command) {
-    UseKeys(script);
+  static void RunWithKeys(const std::string& script, Command command,
+                          platform::HeadlessBackend::SnapFunction snap = {}) {
+    UseKeys(script, snap);
     try {
       command();
     } catch (const platform::ProgramEnd&) {

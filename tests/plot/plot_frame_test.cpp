@@ -135,15 +135,16 @@ TEST_F(PlotFrameTest, DegenerateRangesAreRefused) {
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const long double big = std::numeric_limits<long double>::max();
   const PlotRangeRecord bad[] = {
-      {1, 1, 0, 1},       {2, 1, 0, 1},   {0, 1, 3, 3},    {0, 1, 3, -3},
-      {0, inf, 0, 1},     {nan, 1, 0, 1}, {-big, big, 0, 1}, {0, 1e-4900L, 0, 1e4900L},
+      {1, 1, 0, 1},   {2, 1, 0, 1},   {0, 1, 3, 3},      {0, 1, 3, -3},
+      {0, inf, 0, 1}, {nan, 1, 0, 1}, {-big, big, 0, 1}, {0, 1e-4900L, 0, 1e4900L},
   };
   for (const PlotRangeRecord& r : bad) {
     ResetPlotFrames();
     MessageNumber = 0;
     PlotRange = r;
     SetPlotFrameFromRange();
-    EXPECT_EQ(MessageNumber, 36) << static_cast<double>(r.XMin) << ".." << static_cast<double>(r.XMax);
+    EXPECT_EQ(MessageNumber, 36) << static_cast<double>(r.XMin) << ".."
+                                 << static_cast<double>(r.XMax);
     EXPECT_EQ(PlotRange.XMin, -5);
     EXPECT_EQ(PlotFrame[2].HalfWidth, 5);
     EXPECT_EQ(ColumnOf(0), 228);

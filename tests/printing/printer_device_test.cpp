@@ -42,6 +42,7 @@ class PaperRunsOutSink : public printer::PortSink {
 class PrinterDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    FillMessageTable();
     InitPrinterDevice();
     MessageNumber = 0;
     lpt1 = Install(1);

@@ -134,9 +134,9 @@ TEST(DataSwitches, KeysToggleAndReportTheNewState) {
   HasGraph[2] = true;
   PlotWindow = 2;
   const Case cases[] = {
-      {CtrlKey('A'), &Accumulate, 58, 57},
-      {CtrlKey('I'), &RowByRowInput, 52, 53},
-      {CtrlKey('W'), &WindowRefresh, 56, 55},
+      {CtrlKey('A'), &Sheet.Accumulate, 58, 57},
+      {CtrlKey('I'), &Sheet.RowByRowInput, 52, 53},
+      {CtrlKey('W'), &Sheet.WindowRefresh, 56, 55},
       {KeyAltF, &FloatingPointSwitch, 42, 43},
   };
   for (const Case& c : cases) {
@@ -156,11 +156,11 @@ TEST(DataSwitches, KeysToggleAndReportTheNewState) {
 TEST(DataSwitches, WindowRefreshNeedsAGraphInThePlotWindow) {
   PlotWindow = 2;
   HasGraph[2] = false;
-  WindowRefresh = true;
+  Sheet.WindowRefresh = true;
   MessageNumber = 0;
   uint8_t key = CtrlKey('W');
   DispatchDataKey(key);
-  EXPECT_TRUE(WindowRefresh);
+  EXPECT_TRUE(Sheet.WindowRefresh);
   EXPECT_EQ(MessageNumber, 0);
 }
 
@@ -181,23 +181,23 @@ TEST(DataSwitches, BigLabelsAlternateAndGraphicsCardAsksNextTime) {
 }
 
 TEST(DataSwitches, ResetsPerPassAndPerCycle) {
-  Accumulate = true;
-  WindowRefresh = false;
-  WorkTouched = true;
+  Sheet.Accumulate = true;
+  Sheet.WindowRefresh = false;
+  Sheet.WorkTouched = true;
   ResetDataContext();
-  EXPECT_FALSE(Accumulate);
-  EXPECT_TRUE(WindowRefresh);
-  EXPECT_FALSE(WorkTouched);
+  EXPECT_FALSE(Sheet.Accumulate);
+  EXPECT_TRUE(Sheet.WindowRefresh);
+  EXPECT_FALSE(Sheet.WorkTouched);
   EXPECT_EQ(MessageText(52), "Row-by-row input.");
   EXPECT_EQ(MessageText(58), "Accumulator on");
 
-  RowByRowInput = false;
-  GridShown = true;
-  DataSetName = "SALES";
+  Sheet.RowByRowInput = false;
+  Sheet.GridShown = true;
+  Sheet.DataSetName = "SALES";
   EnterDataCycle();
-  EXPECT_TRUE(RowByRowInput);
-  EXPECT_FALSE(GridShown);
-  EXPECT_EQ(DataSetName, "NONAME");
+  EXPECT_TRUE(Sheet.RowByRowInput);
+  EXPECT_FALSE(Sheet.GridShown);
+  EXPECT_EQ(Sheet.DataSetName, "NONAME");
   EXPECT_EQ(CommandName(CtrlKey('F')), "Ctrl-@Format display");
 }
 
@@ -206,7 +206,7 @@ namespace {
 class GlobalKeysScreenTest : public shelltest::ShellTest {
  protected:
   void TearDown() override {
-    WorkTouched = false;
+    Sheet.WorkTouched = false;
     FloatingPointSwitch = false;
     ShellTest::TearDown();
   }
@@ -215,7 +215,7 @@ class GlobalKeysScreenTest : public shelltest::ShellTest {
 }  // namespace
 
 TEST_F(GlobalKeysScreenTest, CtrlEndWithoutWorkEndsAtOnce) {
-  WorkTouched = false;
+  Sheet.WorkTouched = false;
   uint8_t key = KeyCtrlEnd;
   try {
     DispatchDataKey(key);
@@ -227,17 +227,17 @@ TEST_F(GlobalKeysScreenTest, CtrlEndWithoutWorkEndsAtOnce) {
 }
 
 TEST_F(GlobalKeysScreenTest, CtrlEndWithWorkEndsOnlyAfterYes) {
-  WorkTouched = true;
+  Sheet.WorkTouched = true;
   uint8_t key = KeyCtrlEnd;
   std::vector<uint8_t> before = shelltest::ScreenCopy();
   shelltest::PushText("n");
   DispatchDataKey(key);  // back to the menu, the question's box gone
-  EXPECT_TRUE(WorkTouched);
+  EXPECT_TRUE(Sheet.WorkTouched);
   EXPECT_TRUE(gfx::GraphicsOpen());
   EXPECT_EQ(shelltest::ScreenCopy(), before);
   shelltest::PushText("Y");
   EXPECT_THROW(DispatchDataKey(key), platform::ProgramEnd);
-  EXPECT_FALSE(WorkTouched);
+  EXPECT_FALSE(Sheet.WorkTouched);
 }
 
 TEST_F(GlobalKeysScreenTest, ChoosingFromTheKeyListCarriesTheKeyOut) {

@@ -45,7 +45,9 @@ inline void StartPass(int device = 0, int mode = 0) {
 inline void PushText(const std::string& text) {
   for (char c : text) platform::PushKeyByte(static_cast<uint8_t>(c));
 }
-inline void PushExtended(uint8_t scanCode) { platform::PushKey(0, scanCode); }
+inline void PushExtended(uint8_t scanCode) {
+  platform::PushKey(0, scanCode);
+}
 
 // The decoded rows of a screen window, read from the framebuffer's pixels.
 inline std::vector<std::string> WindowText(int w) {
@@ -56,7 +58,9 @@ inline std::vector<std::string> WindowText(int w) {
 }
 
 // The pixel at absolute screen co-ordinates.
-inline int ScreenPixel(int x, int y) { return gfx::FrameBuffer()[y * (MaxX + 1) + x]; }
+inline int ScreenPixel(int x, int y) {
+  return gfx::FrameBuffer()[y * (MaxX + 1) + x];
+}
 
 // A copy of the whole framebuffer, to show that something left it alone.
 inline std::vector<uint8_t> ScreenCopy() {

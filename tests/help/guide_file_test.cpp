@@ -1,0 +1,67 @@
+// The user's guide docs/NUMBRIX.DOC as the viewer reads it: lines that fit the
+// plot area, plain characters, and each menu's context name appearing first
+// in its own section heading, so that help opened from a menu starts there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> GuideLines() {
+  std::ifstream in(std::string(NUMBRIX_SOURCE_DIR) + "/docs/NUMBRIX.DOC", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+TEST(Guide, LinesFitThePlotAreaAndHoldPlainCharacters) {
+  std::vector<std::string> lines = GuideLines();
+  ASSERT_GT(lines.size(), 500u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // 56 columns: ScreenWindow 2 on the 640 x 480 display, so nothing is cut.
+    EXPECT_LE(lines[i].size(), 56u) << "line " << i + 1;
+    for (char c : lines[i]) {
+      EXPECT_TRUE(c >= 32 && c <= 126) << "line " << i + 1;
+      EXPECT_NE(c, '@') << "line " << i + 1 << " would highlight a letter";
+    }
+  }
+}
+
+TEST(Guide, EachContextNameFirstAppearsInItsOwnHeadingInMenuOrder) {
+  const char* contexts[] = {"ONE-VARIABLE",  "TWO-VARIABLE",   "SIMULATION",
+                            "ROLLING DICE",  "DEALING CARDS",  "THROWING DARTS",
+                            "PITCHING PENNIES", "PROBABILITY"};
+  std::vector<std::string> lines = GuideLines();
+  size_t previous = 0;
+  for (const char* context : contexts) {
+    size_t first = 0;
+    while (first < lines.size() && Upper(lines[first]).find(context) == std::string::npos)
+      ++first;
+    ASSERT_LT(first, lines.size()) << context;
+    EXPECT_EQ(lines[first], Upper(lines[first])) << context << ": not a heading";
+    EXPECT_EQ(lines[first].rfind(context, 0), 0u) << context;
+    EXPECT_GT(first, previous) << context;
+    previous = first;
+  }
+}
+
+TEST(Guide, CoversTheProgramsTopics) {
+  std::vector<std::string> lines = GuideLines();
+  for (const char* heading :
+       {"STARTING NUMBRIX", "THE MAIN MENU", "THE DATA SHEET", "FORMULAS AND THEIR FUNCTIONS",
+        "GRAPH TOOLS", "PRINTING", "CHOOSING AND NAMING FILES", "MESSAGES"}) {
+    bool found = false;
+    for (const std::string& line : lines) found |= line == heading;
+    EXPECT_TRUE(found) << heading;
+  }
+}
+
+}  // namespace
