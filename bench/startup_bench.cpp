@@ -9,10 +9,12 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/graphics.h"
 #include "platform/headless_backend.h"
 #include "platform/memory.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
@@ -39,20 +41,24 @@ class ScratchDirectory {
   fs::path old_, dir_;
 };
 
-void StartToFirstMainMenu() {
+// True when the run reached the main menu's first wait for a key: graphics
+// mode is still open and the greeting has been shown (which clears it).
+bool StartToFirstMainMenu() {
   platform::SetBackend(std::make_unique<platform::HeadlessBackend>());
   mem::SetBudget(mem::DefaultBudget);
   try {
     RunNumbrix();
   } catch (const platform::ProgramEnd&) {
-    // the first wait for a key: the main menu is on the screen
+    return gfx::GraphicsOpen() && MessageNumber == 0;
   }
+  return false;
 }
 
 void BM_StartToMainMenu(benchmark::State& state) {
   ScratchDirectory scratch("numbrix-bench-start");
   rnd::ForceSeed(1);
-  for (auto _ : state) StartToFirstMainMenu();
+  for (auto _ : state)
+    if (!StartToFirstMainMenu()) state.SkipWithError("the main menu was not reached");
 }
 BENCHMARK(BM_StartToMainMenu)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +67,8 @@ void BM_StartToMainMenuWithSettingsFile(benchmark::State& state) {
   rnd::ForceSeed(1);
   StartToFirstMainMenu();
   WriteSettings();  // the settings of a normal start, read at every start below
-  for (auto _ : state) StartToFirstMainMenu();
+  for (auto _ : state)
+    if (!StartToFirstMainMenu()) state.SkipWithError("the main menu was not reached");
 }
 BENCHMARK(BM_StartToMainMenuWithSettingsFile)->Unit(benchmark::kMillisecond);
 

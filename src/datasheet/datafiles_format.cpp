@@ -13,11 +13,15 @@ namespace {
 // A value the program can compute with: finite and within the numeric
 // library's overflow bound. Anything else (NaN, infinities, 1E4000) would
 // poison every sum and plot it reached.
-bool Holdable(long double v) { return std::isfinite(v) && std::fabs(v) <= HugeLimit; }
+bool Holdable(long double v) {
+  return std::isfinite(v) && std::fabs(v) <= HugeLimit;
+}
 
 // A count record tested against its limits before rounding, as the row count
 // is; NaN fails every comparison and so fails here.
-bool CountInRange(long double v, long double low, long double high) { return v >= low && v <= high; }
+bool CountInRange(long double v, long double low, long double high) {
+  return v >= low && v <= high;
+}
 
 // The next format record, when whole and its rounded value within low..high.
 bool ReadFormatRecord(files::RecordReader& reader, int low, int high, int& value) {
@@ -89,7 +93,8 @@ std::array<std::string, MaxColumns> DecodeLabelFile(const std::vector<uint8_t>& 
     const std::size_t n = bytes[at++];
     if (bytes.size() - at < n) break;  // an entry cut off by the file's end
     const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(at);
-    labels[k].assign(first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(n, LabelLimit)));
+    labels[k].assign(first,
+                     first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(n, LabelLimit)));
     at += n;
   }
   return labels;

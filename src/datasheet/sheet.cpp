@@ -23,9 +23,13 @@ bool sheetHeld = false;
 
 // a ≻ b of the sift rule: ascending moves only a strictly greater key,
 // descending also an equal one, so the two directions treat ties differently.
-bool Precedes(long double a, long double b) { return Sheet.SortAscending ? a > b : !(a > b); }
+bool Precedes(long double a, long double b) {
+  return Sheet.SortAscending ? a > b : !(a > b);
+}
 
-long double KeyAt(int position) { return SortKeys[SortIndex[position]]; }
+long double KeyAt(int position) {
+  return SortKeys[SortIndex[position]];
+}
 
 // Walks from start down the heap of positions 1..end, lifting the preceding
 // child over the value that started at start.
@@ -75,8 +79,7 @@ void SortByKeys(int n) {
 
 bool AllocateDataSheet(bool withRanks) {
   if (sheetHeld) ReleaseDataSheet();
-  const int64_t bytes =
-      SheetBytes + SortKeysBytes + IndexArrayBytes * (withRanks ? 3 : 1);
+  const int64_t bytes = SheetBytes + SortKeysBytes + IndexArrayBytes * (withRanks ? 3 : 1);
   const mem::Mark mark = mem::TakeMark();
   if (!mem::Allocate(bytes)) {
     MessageNumber = 17;
@@ -108,7 +111,9 @@ bool TakeUndoCopy(UndoCopy& copy) {
   return true;
 }
 
-void RestoreUndoCells(const UndoCopy& copy) { Sheet.Cells = copy.Cells; }
+void RestoreUndoCells(const UndoCopy& copy) {
+  Sheet.Cells = copy.Cells;
+}
 
 void ReleaseUndoCopy(UndoCopy& copy) {
   if (!copy.Held) return;

@@ -22,9 +22,9 @@ constexpr int LabelLimit = 12;
 constexpr int DataSetNameLimit = 8;
 
 // Bytes the budget is charged (the sizes of the original 80-bit layout).
-constexpr int64_t SheetBytes = 40000;       // the cells
-constexpr int64_t SortKeysBytes = 40000;    // SortKeys
-constexpr int64_t IndexArrayBytes = 8000;   // SortIndex, RankRow, RankColumn each
+constexpr int64_t SheetBytes = 40000;      // the cells
+constexpr int64_t SortKeysBytes = 40000;   // SortKeys
+constexpr int64_t IndexArrayBytes = 8000;  // SortIndex, RankRow, RankColumn each
 constexpr int64_t UndoCopyBytes = 40000;
 
 // Cell (i, j) is Cells[i - 1][j - 1]; use DataSheet::Value.
@@ -32,23 +32,23 @@ using SheetCells = std::array<std::array<long double, MaxColumns>, MaxRows>;
 
 struct DataSheet {
   SheetCells Cells{};
-  int RowCount = 20;    // rows in use, 1..200
-  int ColumnCount = 5;  // columns in use, 1..20
+  int RowCount = 20;                                 // rows in use, 1..200
+  int ColumnCount = 5;                               // columns in use, 1..20
   std::array<std::string, MaxColumns> ColumnLabels;  // use Label(j)
   std::string DataSetName = "NONAME";                // at most 8 characters
-  int FieldWidth = 7;  // characters per displayed value, 4..23
-  int Places = 3;      // decimal places shown, 0..20
-  int RowHeight = 1;   // text lines per data row on screen, 1 or 2
-  int HorColumn = 1;   // x column of plots and fits
-  int VerColumn = 2;   // y column of plots and fits
-  int DestColumn = 3;  // destination of transforms and residuals, 1..ColumnCount + 1 (<= 20)
-  bool WorkTouched = false;    // the data hold work that would be lost
-  bool RowByRowInput = true;   // the editor advances along rows (Ctrl-I)
-  bool Accumulate = false;     // scatter-plot ranges keep earlier extremes (Ctrl-A)
-  bool WindowRefresh = true;   // grid and plot frame are redrawn after changes (Ctrl-W)
-  bool GridShown = false;      // the PlotWindow shows the data grid
-  int DataMode = 0;            // 0 outside the data menus, 1 one-variable, 2 two-variable
-  bool SortAscending = true;   // direction of SortByKeys
+  int FieldWidth = 7;                                // characters per displayed value, 4..23
+  int Places = 3;                                    // decimal places shown, 0..20
+  int RowHeight = 1;                                 // text lines per data row on screen, 1 or 2
+  int HorColumn = 1;                                 // x column of plots and fits
+  int VerColumn = 2;                                 // y column of plots and fits
+  int DestColumn = 3;         // destination of transforms and residuals, 1..ColumnCount + 1 (<= 20)
+  bool WorkTouched = false;   // the data hold work that would be lost
+  bool RowByRowInput = true;  // the editor advances along rows (Ctrl-I)
+  bool Accumulate = false;    // scatter-plot ranges keep earlier extremes (Ctrl-A)
+  bool WindowRefresh = true;  // grid and plot frame are redrawn after changes (Ctrl-W)
+  bool GridShown = false;     // the PlotWindow shows the data grid
+  int DataMode = 0;           // 0 outside the data menus, 1 one-variable, 2 two-variable
+  bool SortAscending = true;  // direction of SortByKeys
 
   // Cell (row 1..200, column 1..20).
   long double& Value(int row, int column) { return Cells[row - 1][column - 1]; }
@@ -75,7 +75,7 @@ struct TransformBinding {
   int Offset = 0;
 };
 extern std::array<TransformBinding, 3> TransformBindings;  // X, Y, Z
-extern std::string TransformText;                           // "0" each pass
+extern std::string TransformText;                          // "0" each pass
 extern Formula TransformFormula;
 
 extern std::string OtherFunctionText;  // the user's last typed fit function

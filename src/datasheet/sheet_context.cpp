@@ -3,6 +3,7 @@
 // cycle.
 #include <string>
 
+#include "datasheet/display.h"
 #include "datasheet/sheet.h"
 #include "formula/numlib.h"
 #include "shell/globalkeys.h"
@@ -89,4 +90,11 @@ bool MayDiscardWork() {
   if (!ConfirmDiscard()) return false;
   Sheet.WorkTouched = false;
   return true;
+}
+
+void ZerosCommand() {
+  if (!MayDiscardWork()) return;
+  ClearSheet();
+  Sheet.DataSetName = "NONAME";
+  ShowDataSheet();
 }

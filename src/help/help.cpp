@@ -14,7 +14,9 @@ namespace {
 constexpr int TabWidth = 8;
 constexpr int EndOfTextMark = 26;  // Ctrl-Z
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
 
 std::string WithSeparator(const std::string& directory) {
   if (directory.empty() || IsSeparator(directory.back())) return directory;
@@ -42,7 +44,9 @@ void AddExpanded(const std::string& raw) {
 
 }  // namespace
 
-void InitHelp() { InitTextLists(); }
+void InitHelp() {
+  InitTextLists();
+}
 
 std::string DocumentationDirectory() {
   const char* value = std::getenv(DocumentationVariable);

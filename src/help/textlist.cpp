@@ -29,9 +29,13 @@ struct TextList {
 };
 TextList list;
 
-bool PrintingList() { return TextListTarget == 0; }
+bool PrintingList() {
+  return TextListTarget == 0;
+}
 
-int TargetWindow() { return TextListTarget >= 1 && TextListTarget <= 9 ? TextListTarget : 2; }
+int TargetWindow() {
+  return TextListTarget >= 1 && TextListTarget <= 9 ? TextListTarget : 2;
+}
 
 void StoreLine(const std::string& text) {
   if (TextListFull() || !mem::Allocate(TextLineRecordBytes)) return;
@@ -46,7 +50,7 @@ void PrintLine(const std::string& text) {
 // A line printer's page is filled up with empty lines; a page printer's is not.
 void FinishPrintedPage() {
   if (!IsPagePrinter(PrinterType))
-    while (list.pageLines < PrintedPageLines) PrinterWriteLine("");
+    while (list.pageLines < PrintedPageLines) PrintLine("");
   list.pageLines = 0;
 }
 
@@ -68,9 +72,13 @@ bool TextListFull() {
          mem::LargestFreeBlock() <= ListMemoryReserve;
 }
 
-int TextListLineCount() { return static_cast<int>(list.lines.size()); }
+int TextListLineCount() {
+  return static_cast<int>(list.lines.size());
+}
 
-const std::vector<std::string>& TextListLines() { return list.lines; }
+const std::vector<std::string>& TextListLines() {
+  return list.lines;
+}
 
 const std::string& TextListLine(int number) {
   static const std::string none;
@@ -103,7 +111,9 @@ void AddTextLine(const std::string& text, bool centre) {
   PrintLine(line);
 }
 
-void AddRuleLine() { AddTextLine(std::string(list.width, '-'), false); }
+void AddRuleLine() {
+  AddTextLine(std::string(list.width, '-'), false);
+}
 
 void EndPrintedList(bool rule) {
   if (!PrintingList()) return;

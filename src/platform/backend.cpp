@@ -19,7 +19,9 @@ uint8_t gQueue[kQueueSize];
 size_t gHead = 0;   // next byte to read
 size_t gCount = 0;  // bytes queued
 
-bool Fits(size_t bytes) { return gCount + bytes <= kQueueSize; }
+bool Fits(size_t bytes) {
+  return gCount + bytes <= kQueueSize;
+}
 
 void Append(uint8_t byte) {
   gQueue[(gHead + gCount) % kQueueSize] = byte;
@@ -51,7 +53,9 @@ void PushKey(uint8_t character, uint8_t scanCode) {
   }
 }
 
-bool KeyQueueEmpty() { return gCount == 0; }
+bool KeyQueueEmpty() {
+  return gCount == 0;
+}
 
 uint8_t PopKeyByte() {
   if (gCount == 0) return 0;

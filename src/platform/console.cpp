@@ -10,11 +10,17 @@
 
 namespace console {
 
-void Write(const std::string& text) { platform::CurrentBackend().ConsoleWrite(text); }
+void Write(const std::string& text) {
+  platform::CurrentBackend().ConsoleWrite(text);
+}
 
-void NewLine() { platform::CurrentBackend().ConsoleNewLine(); }
+void NewLine() {
+  platform::CurrentBackend().ConsoleNewLine();
+}
 
-uint8_t ReadKey() { return kbd::ReadKeyByte(); }
+uint8_t ReadKey() {
+  return kbd::ReadKeyByte();
+}
 
 void TextScreen::Clear() {
   std::memset(cells_, ' ', sizeof cells_);

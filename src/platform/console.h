@@ -21,7 +21,7 @@ class TextScreen {
   static constexpr int kPixelWidth = kColumns * 8, kPixelHeight = kRows * 8;
 
   TextScreen() { Clear(); }
-  void Clear();  // blank screen, cursor at the top-left corner
+  void Clear();                         // blank screen, cursor at the top-left corner
   void Write(const std::string& text);  // bytes of code page 437
   void NewLine();
   int CursorColumn() const { return column_; }

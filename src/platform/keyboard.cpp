@@ -29,7 +29,9 @@ Clock::time_point gLastHostLook;
 Clock::time_point gLastPresent;
 uint64_t gPresentedChange = ~uint64_t{0};
 
-bool FrameChanged() { return gfx::ChangeCount() != gPresentedChange; }
+bool FrameChanged() {
+  return gfx::ChangeCount() != gPresentedChange;
+}
 
 void PresentNow(Clock::time_point now) {
   gPresentedChange = gfx::ChangeCount();
@@ -67,7 +69,7 @@ bool KeyWaiting() {
 
 uint8_t ReadKeyByte() {
   if (platform::KeyQueueEmpty()) {
-    PresentNow(Clock::now());
+    PresentIfChanged();  // the wait may be long: show the latest frame first
     platform::Backend& backend = platform::CurrentBackend();
     while (platform::KeyQueueEmpty()) backend.PumpEvents(-1);
   }
@@ -76,7 +78,7 @@ uint8_t ReadKeyByte() {
 
 bool WaitForKey(int ms) {
   if (!platform::KeyQueueEmpty()) return true;
-  PresentNow(Clock::now());
+  PresentIfChanged();
   platform::Backend& backend = platform::CurrentBackend();
   if (ms <= 0) {
     backend.PumpEvents(0);
@@ -111,7 +113,9 @@ void Delay(int ms) {
   }
 }
 
-uint64_t Milliseconds() { return platform::CurrentBackend().MillisecondsNow(); }
+uint64_t Milliseconds() {
+  return platform::CurrentBackend().MillisecondsNow();
+}
 
 void PresentIfChanged() {
   if (FrameChanged()) PresentNow(Clock::now());
@@ -132,8 +136,12 @@ uint8_t LetterScanCode(char letter) {
 
 namespace {
 
-KeyBytes Char(uint8_t c) { return KeyBytes{1, {c, 0}}; }
-KeyBytes Extended(int scanCode) { return KeyBytes{2, {0, static_cast<uint8_t>(scanCode)}}; }
+KeyBytes Char(uint8_t c) {
+  return KeyBytes{1, {c, 0}};
+}
+KeyBytes Extended(int scanCode) {
+  return KeyBytes{2, {0, static_cast<uint8_t>(scanCode)}};
+}
 
 KeyBytes CharacterKey(const HostKeyPress& p) {
   const char c = p.character;
@@ -166,24 +174,42 @@ KeyBytes NavigationKey(const HostKeyPress& p, int plain, int withCtrl) {
 
 KeyBytes PcKeyBytes(const HostKeyPress& p) {
   switch (p.key) {
-    case HostKey::Character: return CharacterKey(p);
-    case HostKey::Enter: return p.alt ? KeyBytes{} : Char(p.ctrl ? 10 : 13);
-    case HostKey::Escape: return Char(27);
-    case HostKey::Backspace: return Char(p.ctrl ? 127 : 8);
-    case HostKey::Tab: return p.shift ? Extended(scan::kShiftTab) : (p.ctrl || p.alt ? KeyBytes{} : Char(9));
-    case HostKey::F11: return p.ctrl || p.alt || p.shift ? KeyBytes{} : Extended(scan::kF11);
-    case HostKey::Home: return NavigationKey(p, scan::kHome, scan::kCtrlHome);
-    case HostKey::Up: return NavigationKey(p, scan::kUp, 141);
-    case HostKey::PgUp: return NavigationKey(p, scan::kPgUp, scan::kCtrlPgUp);
-    case HostKey::Left: return NavigationKey(p, scan::kLeft, scan::kCtrlLeft);
-    case HostKey::Right: return NavigationKey(p, scan::kRight, scan::kCtrlRight);
-    case HostKey::End: return NavigationKey(p, scan::kEnd, scan::kCtrlEnd);
-    case HostKey::Down: return NavigationKey(p, scan::kDown, 145);
-    case HostKey::PgDn: return NavigationKey(p, scan::kPgDn, scan::kCtrlPgDn);
-    case HostKey::Ins: return NavigationKey(p, scan::kIns, 146);
-    case HostKey::Del: return NavigationKey(p, scan::kDel, 147);
-    case HostKey::Other: return {};
-    default: break;
+    case HostKey::Character:
+      return CharacterKey(p);
+    case HostKey::Enter:
+      return p.alt ? KeyBytes{} : Char(p.ctrl ? 10 : 13);
+    case HostKey::Escape:
+      return Char(27);
+    case HostKey::Backspace:
+      return Char(p.ctrl ? 127 : 8);
+    case HostKey::Tab:
+      return p.shift ? Extended(scan::kShiftTab) : (p.ctrl || p.alt ? KeyBytes{} : Char(9));
+    case HostKey::F11:
+      return p.ctrl || p.alt || p.shift ? KeyBytes{} : Extended(scan::kF11);
+    case HostKey::Home:
+      return NavigationKey(p, scan::kHome, scan::kCtrlHome);
+    case HostKey::Up:
+      return NavigationKey(p, scan::kUp, 141);
+    case HostKey::PgUp:
+      return NavigationKey(p, scan::kPgUp, scan::kCtrlPgUp);
+    case HostKey::Left:
+      return NavigationKey(p, scan::kLeft, scan::kCtrlLeft);
+    case HostKey::Right:
+      return NavigationKey(p, scan::kRight, scan::kCtrlRight);
+    case HostKey::End:
+      return NavigationKey(p, scan::kEnd, scan::kCtrlEnd);
+    case HostKey::Down:
+      return NavigationKey(p, scan::kDown, 145);
+    case HostKey::PgDn:
+      return NavigationKey(p, scan::kPgDn, scan::kCtrlPgDn);
+    case HostKey::Ins:
+      return NavigationKey(p, scan::kIns, 146);
+    case HostKey::Del:
+      return NavigationKey(p, scan::kDel, 147);
+    case HostKey::Other:
+      return {};
+    default:
+      break;
   }
   if (p.key >= HostKey::F1 && p.key <= HostKey::F10) {
     return FunctionKey(p, static_cast<int>(p.key) - static_cast<int>(HostKey::F1));

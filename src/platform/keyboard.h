@@ -1,7 +1,7 @@
 // The PC keyboard as the program sees it: a queue of bytes where an ordinary
 // key is its character and an extended key is a 0 followed by its scan code.
-// Presents the screen when needed: at most every ~16 ms while polling, and
-// always before waiting.
+// Presents the screen when it changed: at most every ~16 ms while polling,
+// and always before waiting.
 //
 // Waiting for a key should use ReadKeyByte or WaitForKey: they sleep on the
 // host's event queue (no CPU while idle), and headless they are where the key
@@ -14,11 +14,11 @@
 
 namespace kbd {
 
-bool KeyWaiting();       // never waits; cheap enough for a tight loop
-uint8_t ReadKeyByte();   // waits (sleeping) until a byte is there
+bool KeyWaiting();      // never waits; cheap enough for a tight loop
+uint8_t ReadKeyByte();  // waits (sleeping) until a byte is there
 // Waits up to ms milliseconds for a key; true when one is waiting.
 bool WaitForKey(int ms);
-void Delay(int ms);      // sleeps; headless it only advances the clock
+void Delay(int ms);       // sleeps; headless it only advances the clock
 uint64_t Milliseconds();  // the program's clock (virtual when headless)
 
 // Shows the framebuffer now if it changed since it was last shown.
@@ -27,8 +27,8 @@ void PresentIfChanged();
 // PC scan codes of the extended keys the program knows (sent as 0, scan code).
 namespace scan {
 constexpr uint8_t kF1 = 59;  // F1..F10 are 59..68
-constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
-                  kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
+                  kPgDn = 81, kIns = 82, kDel = 83;
 constexpr uint8_t kShiftF1 = 84, kCtrlF1 = 94, kAltF1 = 104;  // each for F1..F10
 constexpr uint8_t kShiftTab = 15, kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117,
                   kCtrlPgDn = 118, kCtrlHome = 119, kCtrlPgUp = 132;
@@ -46,9 +46,31 @@ uint8_t LetterScanCode(char letter);
 enum class HostKey {
   Other,
   Character,  // a letter, digit, '-' or '=' key: see HostKeyPress::character
-  Enter, Escape, Backspace, Tab,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11,
-  Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del,
+  Enter,
+  Escape,
+  Backspace,
+  Tab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  Home,
+  Up,
+  PgUp,
+  Left,
+  Right,
+  End,
+  Down,
+  PgDn,
+  Ins,
+  Del,
 };
 
 struct HostKeyPress {

@@ -38,10 +38,10 @@ struct Named {
 };
 
 constexpr Named kNamedKeys[] = {
-    {"enter", 13, 0},     {"esc", 27, 0},       {"backspace", 8, 0},  {"tab", 9, 0},
-    {"up", -1, 72},       {"down", -1, 80},     {"left", -1, 75},     {"right", -1, 77},
-    {"home", -1, 71},     {"end", -1, 79},      {"pgup", -1, 73},     {"pgdn", -1, 81},
-    {"ins", -1, 82},      {"del", -1, 83},      {"ctrl-end", -1, 117}, {"alt--", -1, 130},
+    {"enter", 13, 0},   {"esc", 27, 0},   {"backspace", 8, 0},   {"tab", 9, 0},
+    {"up", -1, 72},     {"down", -1, 80}, {"left", -1, 75},      {"right", -1, 77},
+    {"home", -1, 71},   {"end", -1, 79},  {"pgup", -1, 73},      {"pgdn", -1, 81},
+    {"ins", -1, 82},    {"del", -1, 83},  {"ctrl-end", -1, 117}, {"alt--", -1, 130},
     {"alt-=", -1, 131},
 };
 
@@ -80,8 +80,8 @@ std::string Trim(const std::string& text) {
 Item NamedKey(const std::string& name) {
   const std::string lower = Lower(name);
   for (const Named& k : kNamedKeys) {
-    if (lower == k.name) return k.character >= 0 ? Char(static_cast<uint8_t>(k.character))
-                                                  : Extended(k.scanCode);
+    if (lower == k.name)
+      return k.character >= 0 ? Char(static_cast<uint8_t>(k.character)) : Extended(k.scanCode);
   }
   return PatternKey(lower);
 }

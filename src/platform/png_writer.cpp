@@ -84,7 +84,8 @@ bool ReadRgb(const std::string& path, int& width, int& height, std::vector<uint3
   height = static_cast<int>(image.height);
   pixels.resize(static_cast<size_t>(width) * height);
   for (size_t i = 0; i < pixels.size(); ++i) {
-    pixels[i] = uint32_t{buffer[i * 3]} << 16 | uint32_t{buffer[i * 3 + 1]} << 8 | buffer[i * 3 + 2];
+    pixels[i] =
+        uint32_t{buffer[i * 3]} << 16 | uint32_t{buffer[i * 3 + 1]} << 8 | buffer[i * 3 + 2];
   }
   return true;
 }

@@ -42,46 +42,84 @@ void WriteStdout(const std::string& text) {
 kbd::HostKey NamedHostKey(SDL_Keycode sym, bool numLock) {
   using kbd::HostKey;
   switch (sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return HostKey::Enter;
-    case SDLK_ESCAPE: return HostKey::Escape;
-    case SDLK_BACKSPACE: return HostKey::Backspace;
-    case SDLK_TAB: return HostKey::Tab;
-    case SDLK_F1: return HostKey::F1;
-    case SDLK_F2: return HostKey::F2;
-    case SDLK_F3: return HostKey::F3;
-    case SDLK_F4: return HostKey::F4;
-    case SDLK_F5: return HostKey::F5;
-    case SDLK_F6: return HostKey::F6;
-    case SDLK_F7: return HostKey::F7;
-    case SDLK_F8: return HostKey::F8;
-    case SDLK_F9: return HostKey::F9;
-    case SDLK_F10: return HostKey::F10;
-    case SDLK_F11: return HostKey::F11;
-    case SDLK_HOME: return HostKey::Home;
-    case SDLK_UP: return HostKey::Up;
-    case SDLK_PAGEUP: return HostKey::PgUp;
-    case SDLK_LEFT: return HostKey::Left;
-    case SDLK_RIGHT: return HostKey::Right;
-    case SDLK_END: return HostKey::End;
-    case SDLK_DOWN: return HostKey::Down;
-    case SDLK_PAGEDOWN: return HostKey::PgDn;
-    case SDLK_INSERT: return HostKey::Ins;
-    case SDLK_DELETE: return HostKey::Del;
-    default: break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return HostKey::Enter;
+    case SDLK_ESCAPE:
+      return HostKey::Escape;
+    case SDLK_BACKSPACE:
+      return HostKey::Backspace;
+    case SDLK_TAB:
+      return HostKey::Tab;
+    case SDLK_F1:
+      return HostKey::F1;
+    case SDLK_F2:
+      return HostKey::F2;
+    case SDLK_F3:
+      return HostKey::F3;
+    case SDLK_F4:
+      return HostKey::F4;
+    case SDLK_F5:
+      return HostKey::F5;
+    case SDLK_F6:
+      return HostKey::F6;
+    case SDLK_F7:
+      return HostKey::F7;
+    case SDLK_F8:
+      return HostKey::F8;
+    case SDLK_F9:
+      return HostKey::F9;
+    case SDLK_F10:
+      return HostKey::F10;
+    case SDLK_F11:
+      return HostKey::F11;
+    case SDLK_HOME:
+      return HostKey::Home;
+    case SDLK_UP:
+      return HostKey::Up;
+    case SDLK_PAGEUP:
+      return HostKey::PgUp;
+    case SDLK_LEFT:
+      return HostKey::Left;
+    case SDLK_RIGHT:
+      return HostKey::Right;
+    case SDLK_END:
+      return HostKey::End;
+    case SDLK_DOWN:
+      return HostKey::Down;
+    case SDLK_PAGEDOWN:
+      return HostKey::PgDn;
+    case SDLK_INSERT:
+      return HostKey::Ins;
+    case SDLK_DELETE:
+      return HostKey::Del;
+    default:
+      break;
   }
   if (numLock) return HostKey::Other;  // the keypad types digits as text
   switch (sym) {
-    case SDLK_KP_7: return HostKey::Home;
-    case SDLK_KP_8: return HostKey::Up;
-    case SDLK_KP_9: return HostKey::PgUp;
-    case SDLK_KP_4: return HostKey::Left;
-    case SDLK_KP_6: return HostKey::Right;
-    case SDLK_KP_1: return HostKey::End;
-    case SDLK_KP_2: return HostKey::Down;
-    case SDLK_KP_3: return HostKey::PgDn;
-    case SDLK_KP_0: return HostKey::Ins;
-    case SDLK_KP_PERIOD: return HostKey::Del;
-    default: return HostKey::Other;
+    case SDLK_KP_7:
+      return HostKey::Home;
+    case SDLK_KP_8:
+      return HostKey::Up;
+    case SDLK_KP_9:
+      return HostKey::PgUp;
+    case SDLK_KP_4:
+      return HostKey::Left;
+    case SDLK_KP_6:
+      return HostKey::Right;
+    case SDLK_KP_1:
+      return HostKey::End;
+    case SDLK_KP_2:
+      return HostKey::Down;
+    case SDLK_KP_3:
+      return HostKey::PgDn;
+    case SDLK_KP_0:
+      return HostKey::Ins;
+    case SDLK_KP_PERIOD:
+      return HostKey::Del;
+    default:
+      return HostKey::Other;
   }
 }
 
@@ -148,6 +186,7 @@ struct SdlBackend::Impl {
   bool graphicsOpen = false;
   console::TextScreen console;
   bool consoleWritten = false;  // text on the console screen since graphics mode closed
+  bool consoleChanged = false;  // the console screen changed since it was last shown
   int dropText = 0;             // the character of a Ctrl/Alt key whose text input is dropped
   uint64_t titleResetAt = 0;
 
@@ -246,6 +285,7 @@ void SdlBackend::Impl::Show() {
       SDL_UpdateTexture(texture, nullptr, picture.data(), width * 4);
     }
   }
+  consoleChanged = false;
   int outWidth = 0, outHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight);
   const PictureRect r = FitFourByThree(outWidth, outHeight);
@@ -388,9 +428,12 @@ bool SdlBackend::OpenMode(const gfx::DisplayMode& mode, std::string& errorText) 
 void SdlBackend::CloseMode() {
   impl_->graphicsOpen = false;
   impl_->console.Clear();  // leaving graphics mode leaves a clear text screen
+  impl_->consoleChanged = true;
 }
 
-void SdlBackend::Present() { impl_->Show(); }
+void SdlBackend::Present() {
+  impl_->Show();
+}
 
 void SdlBackend::PumpEvents(int timeoutMs) {
   if (impl_->window == nullptr) {
@@ -407,13 +450,17 @@ void SdlBackend::PumpEvents(int timeoutMs) {
   }
   SDL_Event event;
   if (timeoutMs != 0 && KeyQueueEmpty()) {
+    // The program waits: show text written to the console since the last look.
+    if (impl_->consoleChanged) impl_->Show();
     const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
     if (got) impl_->Handle(event);
   }
   while (SDL_PollEvent(&event)) impl_->Handle(event);
 }
 
-uint64_t SdlBackend::MillisecondsNow() { return SteadyMs(); }
+uint64_t SdlBackend::MillisecondsNow() {
+  return SteadyMs();
+}
 
 void SdlBackend::Sleep(int ms) {
   if (impl_->window == nullptr) {
@@ -432,13 +479,13 @@ void SdlBackend::Sleep(int ms) {
 void SdlBackend::ConsoleWrite(const std::string& text) {
   if (impl_->window == nullptr) return WriteStdout(text);
   impl_->console.Write(text);
-  impl_->consoleWritten = true;
+  impl_->consoleWritten = impl_->consoleChanged = true;
 }
 
 void SdlBackend::ConsoleNewLine() {
   if (impl_->window == nullptr) return WriteStdout("\n");
   impl_->console.NewLine();
-  impl_->consoleWritten = true;
+  impl_->consoleWritten = impl_->consoleChanged = true;
 }
 
 std::string SdlBackend::SaveScreenshot(std::string& errorText) {

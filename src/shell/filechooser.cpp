@@ -16,8 +16,7 @@ std::string FileBaseName;
 
 namespace {
 
-constexpr uint8_t NothingEntered = 12, ExistsQuestion = 21,
-                  CannotOpenFile = 14;
+constexpr uint8_t NothingEntered = 12, ExistsQuestion = 21, CannotOpenFile = 14;
 
 // Host names may hold "@", which WriteHot would take as a hot-letter mark.
 std::string Literal(const std::string& text) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -51,7 +53,9 @@ std::string ShownEntryName(const ChooserEntry& entry) {
   return shown;
 }
 
-std::string EntryBaseName(const ChooserEntry& entry) { return files::SplitPath(entry.name).name; }
+std::string EntryBaseName(const ChooserEntry& entry) {
+  return files::SplitPath(entry.name).name;
+}
 
 void MoveChooserCursor(ChooserView& view, int delta, int count) {
   if (count <= 0) return;

@@ -7,9 +7,9 @@
 #include <vector>
 
 constexpr int MaxChooserEntries = 108;
-constexpr int ChooserColumns = 3;       // entries per row of the view
-constexpr int ChooserShownEntries = 36; // twelve rows of three
-constexpr int ShownNameLimit = 8;       // cells inside the cursor frame
+constexpr int ChooserColumns = 3;        // entries per row of the view
+constexpr int ChooserShownEntries = 36;  // twelve rows of three
+constexpr int ShownNameLimit = 8;        // cells inside the cursor frame
 constexpr int TypedBaseNameLimit = 8;
 
 struct ChooserEntry {

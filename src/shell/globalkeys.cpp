@@ -2,12 +2,15 @@
 // switch on the key; a command that is not listed does nothing.
 #include "shell/globalkeys.h"
 
+#include "datasheet/datafiles.h"
+#include "datasheet/display.h"
 #include "help/help.h"
 #include "plot/colour_menu.h"
 #include "plot/density.h"
 #include "plot/graph_cursor.h"
 #include "plot/overlay.h"
 #include "plot/pulldown.h"
+#include "printing/printer_device.h"
 #include "shell/data_context.h"
 #include "shell/graphics_start.h"
 #include "shell/layout.h"
@@ -34,7 +37,10 @@ void EndDataContext() {
 void DispatchDataKey(uint8_t& key) {
   if (IsKeyListKey(key)) key = ShowKeyList(key);
   // Up, PgUp, Left, Right, End, Down and PgDn only scroll the data grid.
-  if (key >= KeyUp && key <= KeyPgDn) return;
+  if (key >= KeyUp && key <= KeyPgDn) {
+    if (Sheet.GridShown) ScrollGrid(key);
+    return;
+  }
   switch (key) {
     case CtrlKey('A'):
       Sheet.Accumulate = !Sheet.Accumulate;
@@ -55,6 +61,16 @@ void DispatchDataKey(uint8_t& key) {
       break;
     case CtrlKey('O'):
       if (!Sheet.GridShown) EditOverlayTexts();
+      break;
+    case CtrlKey('F'):
+      FormatCommand();
+      break;
+    case CtrlKey('P'):
+      // Without a graph on show, Ctrl-P prints the data sheet.
+      if (!HasGraph[PlotWindow] && PrinterReady()) PrintDataSheet();
+      break;
+    case CtrlKey('S'):
+      SaveDataFile();
       break;
     case CtrlKey('W'):
       if (!HasGraph[PlotWindow]) break;
@@ -91,7 +107,10 @@ void DispatchDataKey(uint8_t& key) {
       ShowSizes();
       break;
     case KeyHome:
-      if (!Sheet.GridShown) ShowCredits();
+      if (Sheet.GridShown)
+        ScrollGrid(key);
+      else
+        ShowCredits();
       break;
     case KeyCtrlEnd:
       EndDataContext();

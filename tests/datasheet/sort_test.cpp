@@ -27,15 +27,16 @@ TEST_P(SortTieTest, EqualKeysFollowTheSiftRule) {
   EXPECT_EQ(SortedPositions(GetParam().keys, GetParam().ascending), GetParam().positions);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TieOrders, SortTieTest,
-    ::testing::Values(TieCase{{7, 7, 7, 7, 7}, true, {2, 3, 4, 5, 1}},
-                      TieCase{{7, 7, 7, 7, 7}, false, {4, 5, 2, 1, 3}},
-                      TieCase{{2, 1, 2, 1}, true, {2, 4, 3, 1}},
-                      TieCase{{2, 1, 2, 1}, false, {3, 1, 2, 4}},
-                      TieCase{{5}, true, {1}}, TieCase{{5}, false, {1}},
-                      TieCase{{2, 1}, true, {2, 1}}, TieCase{{1, 2}, true, {1, 2}},
-                      TieCase{{1, 2}, false, {2, 1}}, TieCase{{2, 1}, false, {1, 2}}));
+INSTANTIATE_TEST_SUITE_P(TieOrders, SortTieTest,
+                         ::testing::Values(TieCase{{7, 7, 7, 7, 7}, true, {2, 3, 4, 5, 1}},
+                                           TieCase{{7, 7, 7, 7, 7}, false, {4, 5, 2, 1, 3}},
+                                           TieCase{{2, 1, 2, 1}, true, {2, 4, 3, 1}},
+                                           TieCase{{2, 1, 2, 1}, false, {3, 1, 2, 4}},
+                                           TieCase{{5}, true, {1}}, TieCase{{5}, false, {1}},
+                                           TieCase{{2, 1}, true, {2, 1}},
+                                           TieCase{{1, 2}, true, {1, 2}},
+                                           TieCase{{1, 2}, false, {2, 1}},
+                                           TieCase{{2, 1}, false, {1, 2}}));
 
 // Every n from 1 to 300 and the largest sample, both directions, with many
 // ties: SortIndex must be a permutation and the keys must come out ordered.

@@ -59,8 +59,9 @@ TEST_F(ChooserScreenTest, ShowsTheListAndChoosesWithEnter) {
 
 TEST_F(ChooserScreenTest, DescendsAndComesBackUpWithNormalisedPaths) {
   // Entry 4 is "sub"; inside it, entry 1 "inner", 2 "..", 3 "deeper".
-  Start("{Right}{Right}{Right}{Enter}{snap inside}{Right}{Enter}{snap back}"
-        "{Down}{Enter}{Right}{Right}{Enter}{Enter}");
+  Start(
+      "{Right}{Right}{Right}{Enter}{snap inside}{Right}{Enter}{snap back}"
+      "{Down}{Enter}{Right}{Right}{Enter}{Enter}");
   ChooseFile("FMA");
   EXPECT_EQ(Entry("inside", 1), "inner");
   EXPECT_EQ(Entry("inside", 2), "..");
@@ -174,7 +175,8 @@ TEST_F(FileAsTest, AnExistingNameOfAnyExtensionAsksFirst) {
   EXPECT_EQ(MessageNumber, 10);
   EXPECT_NE(Row("offered", 14).find("File as"), std::string::npos);
   bool asked = false;
-  for (int r = 1; r <= 29; ++r) asked |= Row("asked", r).find("it exists; OK? Y/N") != std::string::npos;
+  for (int r = 1; r <= 29; ++r)
+    asked |= Row("asked", r).find("it exists; OK? Y/N") != std::string::npos;
   EXPECT_TRUE(asked);
 
   Start("{Enter}Y");

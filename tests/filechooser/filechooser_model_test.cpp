@@ -32,8 +32,8 @@ TEST(ReadChooserList, WantedFilesFirstThenNamesWithoutExtensionAndDirectories) {
   tree.Directory("v1.2");
   tree.Directory("old.fma");
   EXPECT_EQ(Names(ReadChooserList(tree.Dir(), "FMA")),
-            (std::vector<std::string>{"Beta.FMA", "old.fma/", "sales.fma", "../", "README",
-                                      "sub/", "v1.2/"}));
+            (std::vector<std::string>{"Beta.FMA", "old.fma/", "sales.fma", "../", "README", "sub/",
+                                      "v1.2/"}));
 }
 
 TEST(ReadChooserList, TheRootHasNoParentEntry) {
@@ -68,9 +68,9 @@ TEST(ShownEntryName, NameWithoutExtensionCutToTheCursorFrame) {
     const char* name;
     const char* shown;
   } cases[] = {
-      {"sales.fma", "sales"},   {"SALES.FMA", "SALES"},      {"..", ".."},
-      {"README", "README"},     {"12345678.fma", "12345678"}, {"my_sales_2024.fma", "my_sale~"},
-      {"a.b.fma", "a.b"},       {"directory_long", "directo~"},
+      {"sales.fma", "sales"}, {"SALES.FMA", "SALES"},         {"..", ".."},
+      {"README", "README"},   {"12345678.fma", "12345678"},   {"my_sales_2024.fma", "my_sale~"},
+      {"a.b.fma", "a.b"},     {"directory_long", "directo~"},
   };
   for (const Case& c : cases) EXPECT_EQ(ShownEntryName({c.name, false}), c.shown) << c.name;
   EXPECT_EQ(EntryBaseName({"my_sales_2024.fma", false}), "my_sales_2024");
@@ -128,7 +128,7 @@ TEST(EnterDirectory, GivesTheNormalisedFullPathWithItsSeparator) {
 
 TEST(FitDirectoryText, LongDirectoriesShowTheirEnd) {
   EXPECT_EQ(FitDirectoryText("/tmp/", 23), "/tmp/");
-  EXPECT_EQ(FitDirectoryText("/home/student/numbers/week12/", 23), ".../numbers/week12/");
+  EXPECT_EQ(FitDirectoryText("/home/student/numbers/week12/", 23), "...dent/numbers/week12/");
   EXPECT_EQ(FitDirectoryText("/home/student/numbers/week12/", 23).size(), 23u);
   EXPECT_EQ(WithTrailingSeparator(""), "");
   EXPECT_EQ(WithTrailingSeparator("/tmp"), "/tmp/");
@@ -158,7 +158,8 @@ TEST(SplitTypedFileName, DirectoryAndNameTheExtensionDropped) {
 }
 
 TEST(IsUsableBaseName, RefusesWildcardsControlAndHighBytes) {
-  for (const char* good : {"SALES", "A-1_B", "MY DATA"}) EXPECT_TRUE(IsUsableBaseName(good)) << good;
+  for (const char* good : {"SALES", "A-1_B", "MY DATA"})
+    EXPECT_TRUE(IsUsableBaseName(good)) << good;
   for (const char* bad : {"", ".", "..", "A*", "WHO?", "TAB\tX", "PI\xE3"})
     EXPECT_FALSE(IsUsableBaseName(bad)) << bad;
 }

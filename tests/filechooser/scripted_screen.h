@@ -32,8 +32,8 @@ class ScriptedScreenTest : public ::testing::Test {
     LeaveGraphics();  // a test may run several scripts one after the other
     keyscript::ParseResult parsed = keyscript::Parse(script);
     ASSERT_EQ(parsed.error, "");
-    platform::SetBackend(std::make_unique<platform::HeadlessBackend>(
-        parsed.items, [this](const std::string& name) {
+    platform::SetBackend(
+        std::make_unique<platform::HeadlessBackend>(parsed.items, [this](const std::string& name) {
           plotArea[name] = shelltest::WindowText(2);
           menuColumn[name] = shelltest::WindowText(3);
         }));
@@ -57,9 +57,12 @@ class ScriptedScreenTest : public ::testing::Test {
     for (size_t i = 0; i < row.size();) {
       size_t n = 1;
       unsigned char lead = static_cast<unsigned char>(row[i]);
-      if (lead >= 0xF0) n = 4;
-      else if (lead >= 0xE0) n = 3;
-      else if (lead >= 0xC0) n = 2;
+      if (lead >= 0xF0)
+        n = 4;
+      else if (lead >= 0xE0)
+        n = 3;
+      else if (lead >= 0xC0)
+        n = 2;
       cells.push_back(row.substr(i, n));
       i += n;
     }

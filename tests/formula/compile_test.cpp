@@ -20,6 +20,8 @@ struct TreeCase {
   std::string tree;  // the simplified tree in prefix form
 };
 
+std::ostream& operator<<(std::ostream& out, const TreeCase& c) { return out << c.text; }
+
 class CompileTree : public FormulaTest, public ::testing::WithParamInterface<TreeCase> {};
 
 TEST_P(CompileTree, CompilesToTree) {
@@ -85,6 +87,8 @@ struct MessageCase {
   std::string text;
   int message;
 };
+
+std::ostream& operator<<(std::ostream& out, const MessageCase& c) { return out << c.text; }
 
 class CompileMessage : public FormulaTest, public ::testing::WithParamInterface<MessageCase> {};
 

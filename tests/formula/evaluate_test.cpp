@@ -27,6 +27,10 @@ struct ValueCase {
   long double tolerance = 1e-15L;
 };
 
+std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
+  return out << c.text << " at X = " << static_cast<double>(c.x);
+}
+
 class FormulaValue : public FormulaTest, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(FormulaValue, EvaluatesAtX) {

@@ -36,15 +36,13 @@ TEST(Guide, LinesFitThePlotAreaAndHoldPlainCharacters) {
 }
 
 TEST(Guide, EachContextNameFirstAppearsInItsOwnHeadingInMenuOrder) {
-  const char* contexts[] = {"ONE-VARIABLE",  "TWO-VARIABLE",   "SIMULATION",
-                            "ROLLING DICE",  "DEALING CARDS",  "THROWING DARTS",
-                            "PITCHING PENNIES", "PROBABILITY"};
+  const char* contexts[] = {"ONE-VARIABLE",  "TWO-VARIABLE",   "SIMULATION",       "ROLLING DICE",
+                            "DEALING CARDS", "THROWING DARTS", "PITCHING PENNIES", "PROBABILITY"};
   std::vector<std::string> lines = GuideLines();
   size_t previous = 0;
   for (const char* context : contexts) {
     size_t first = 0;
-    while (first < lines.size() && Upper(lines[first]).find(context) == std::string::npos)
-      ++first;
+    while (first < lines.size() && Upper(lines[first]).find(context) == std::string::npos) ++first;
     ASSERT_LT(first, lines.size()) << context;
     EXPECT_EQ(lines[first], Upper(lines[first])) << context << ": not a heading";
     EXPECT_EQ(lines[first].rfind(context, 0), 0u) << context;

@@ -1,8 +1,6 @@
 // "?" help: where the documentation is found (MUDRAK, the file chooser's
 // directory, the installed copy), what a damaged file shows, and that help
 // opened from a menu starts at the menu's section of the guide.
-#include "help/help.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,6 +9,7 @@
 
 #include "filechooser/scripted_screen.h"
 #include "filechooser/temp_tree.h"
+#include "help/help.h"
 #include "help/textlist.h"
 #include "shell/filechooser.h"
 
@@ -85,7 +84,9 @@ TEST_F(HelpTest, DamagedFilesShowWhatTheyCanAndNeverStall) {
   content += std::string("nul\0here", 8) + "\n";
   content += "\x81\xE3 bytes above 127\n";
   content += "a\tb\n";
-  content += "last line\x1A" "after the end mark\n";
+  content +=
+      "last line\x1A"
+      "after the end mark\n";
   tree.File("NUMBRIX.DOC", content);
   FileDirectory = tree.Dir();
   Help("{snap help}{Esc}");
@@ -110,9 +111,9 @@ TEST_F(HelpTest, HelpFromEachMenuStartsAtItsSection) {
     const char* context;
     const char* heading;
   } cases[] = {
-      {"ONE-VARIABLE", "ONE-VARIABLE DATA"},   {"TWO-VARIABLE", "TWO-VARIABLE DATA"},
-      {"SIMULATION", "SIMULATION MENU"},       {"ROLLING DICE", "ROLLING DICE"},
-      {"DEALING CARDS", "DEALING CARDS"},      {"THROWING DARTS", "THROWING DARTS"},
+      {"ONE-VARIABLE", "ONE-VARIABLE DATA"},    {"TWO-VARIABLE", "TWO-VARIABLE DATA"},
+      {"SIMULATION", "SIMULATION MENU"},        {"ROLLING DICE", "ROLLING DICE"},
+      {"DEALING CARDS", "DEALING CARDS"},       {"THROWING DARTS", "THROWING DARTS"},
       {"PITCHING PENNIES", "PITCHING PENNIES"}, {"PROBABILITY", "PROBABILITY MENU"},
   };
   for (const Case& c : cases) {

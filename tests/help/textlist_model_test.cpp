@@ -48,8 +48,8 @@ TEST(ScrollTop, EveryKeyStaysWithinTheList) {
 }
 
 TEST(FindLine, SearchesCaseInsensitivelyAfterTheGivenLine) {
-  std::vector<std::string> lines = {"Title", "-----", "the Mean of a sample",
-                                    "nothing here", "MEAN DEV"};
+  std::vector<std::string> lines = {"Title", "-----", "the Mean of a sample", "nothing here",
+                                    "MEAN DEV"};
   EXPECT_EQ(FindLine(lines, 1, "MEAN"), 3);
   EXPECT_EQ(FindLine(lines, 3, "MEAN"), 5);  // the next place
   EXPECT_EQ(FindLine(lines, 5, "MEAN"), 0);

@@ -86,8 +86,9 @@ TEST_F(PrintedListTest, PagePrinterLinesRunOnAndTheListEndsWithReset) {
   PrintList(130);
   std::string rest;
   std::vector<std::string> lines = Lines(&rest);
-  EXPECT_EQ(rest, "\x1B"
-                  "E");
+  EXPECT_EQ(rest,
+            "\x1B"
+            "E");
   ASSERT_EQ(lines.size(), 130u);
   for (int i = 2; i < 130; ++i) EXPECT_EQ(lines[i], "line " + std::to_string(i + 1));
 }

@@ -46,8 +46,9 @@ class ViewerTest : public testtree::ScriptedScreenTest {
 };
 
 TEST_F(ViewerTest, PagesStopAtBothEndsOfTheList) {
-  Start("{snap start}{Up}{snap up}{PgDn}{snap pgdn}{End}{snap end}{Down}{Down}{snap down}"
-        "{PgDn}{snap pgdn2}{Home}{snap home}{PgUp}{snap pgup}{Esc}");
+  Start(
+      "{snap start}{Up}{snap up}{PgDn}{snap pgdn}{End}{snap end}{Down}{Down}{snap down}"
+      "{PgDn}{snap pgdn2}{Home}{snap home}{PgUp}{snap pgup}{Esc}");
   BuildList(100);
   BrowseTextList();
   EXPECT_EQ(Shown("start", 1), std::string(24, ' ') + "Numbers");
@@ -81,8 +82,9 @@ TEST_F(ViewerTest, AListShorterThanTheWindowStaysAtLineOne) {
 }
 
 TEST_F(ViewerTest, SearchFindsTheNextPlaceAndHighlightsTheMatch) {
-  Start("{Enter}mean{Enter}{snap first}{Enter}{Enter}{snap again}{Enter}{Enter}{snap none}"
-        "{Esc}");
+  Start(
+      "{Enter}mean{Enter}{snap first}{Enter}{Enter}{snap again}{Enter}{Enter}{snap none}"
+      "{Esc}");
   BeginTextList("Guide");
   for (int i = 3; i <= 80; ++i) {
     std::string text = "filler " + std::to_string(i);

@@ -101,9 +101,8 @@ class Scripted : public ::testing::Test {
     keyscript::ParseResult parsed = keyscript::Parse(script);
     EXPECT_EQ(parsed.error, "");
     auto backend = std::make_unique<platform::HeadlessBackend>(
-        std::move(parsed.items), [this](const std::string& name) {
-          snaps.emplace_back(name, bytesRead);
-        });
+        std::move(parsed.items),
+        [this](const std::string& name) { snaps.emplace_back(name, bytesRead); });
     platform::HeadlessBackend* raw = backend.get();
     platform::SetBackend(std::move(backend));
     return raw;

@@ -37,9 +37,9 @@ TEST(KeyScript, TypesTheBytesOfThePcKeyboard) {
       {"{Alt-1}{Alt-9}{Alt-0}{Alt--}{Alt-=}", {0, 120, 0, 128, 0, 129, 0, 130, 0, 131}},
       {"{Ctrl-End}", {0, 117}},
       {"{{x}}", {'{', 'x', '}'}},
-      {"{enter}{ALT-m}", {13, 0, 50}},            // names in any case
-      {"a\nb\r\n", {'a', 'b'}},                     // line breaks are layout
-      {"\t", {9}},                                  // other control characters type themselves
+      {"{enter}{ALT-m}", {13, 0, 50}},  // names in any case
+      {"a\nb\r\n", {'a', 'b'}},         // line breaks are layout
+      {"\t", {9}},                      // other control characters type themselves
       {"2\xcf\x80 \xe2\x88\x9a\xc2\xb2", {'2', 227, ' ', 251, 253}},  // UTF-8 in code page 437
   };
   for (const ScriptCase& c : cases) EXPECT_EQ(Bytes(c.script), c.bytes) << c.script;
@@ -52,13 +52,13 @@ TEST(KeyScript, ExtendedKeysGiveTheProgramsKeyCodes) {
     const char* name;
     int code;
   } cases[] = {
-      {"F1", 159},     {"F4", 162},     {"Ctrl-F1", 194}, {"Ctrl-F4", 197}, {"Home", 171},
-      {"Up", 172},     {"PgUp", 173},   {"Left", 175},    {"Right", 177},   {"End", 179},
-      {"Down", 180},   {"PgDn", 181},   {"Ins", 182},     {"Del", 183},     {"Ctrl-End", 217},
-      {"Alt-F", 133},  {"Alt-H", 135},  {"Alt-K", 137},   {"Alt-C", 146},   {"Alt-V", 147},
-      {"Alt-B", 148},  {"Alt-N", 149},  {"Alt-M", 150},   {"Alt-S", 131},   {"Alt-1", 220},
-      {"Alt-4", 223},  {"Alt-5", 224},  {"Alt-8", 227},   {"Alt-9", 228},   {"Alt-0", 229},
-      {"Alt--", 230},  {"Alt-=", 231},
+      {"F1", 159},    {"F4", 162},    {"Ctrl-F1", 194}, {"Ctrl-F4", 197}, {"Home", 171},
+      {"Up", 172},    {"PgUp", 173},  {"Left", 175},    {"Right", 177},   {"End", 179},
+      {"Down", 180},  {"PgDn", 181},  {"Ins", 182},     {"Del", 183},     {"Ctrl-End", 217},
+      {"Alt-F", 133}, {"Alt-H", 135}, {"Alt-K", 137},   {"Alt-C", 146},   {"Alt-V", 147},
+      {"Alt-B", 148}, {"Alt-N", 149}, {"Alt-M", 150},   {"Alt-S", 131},   {"Alt-1", 220},
+      {"Alt-4", 223}, {"Alt-5", 224}, {"Alt-8", 227},   {"Alt-9", 228},   {"Alt-0", 229},
+      {"Alt--", 230}, {"Alt-=", 231},
   };
   for (const auto& c : cases) {
     keyscript::Item key = keyscript::NamedKey(c.name);

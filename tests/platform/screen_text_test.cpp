@@ -26,8 +26,12 @@ screentext::PixelImage Screen() {
 }
 
 // Top-left pixel of cell (c, r) of kWindow.
-int CellX(int c) { return kWindow.x1 + (c - 1) * kCells.cellWidth + kCells.cellMargin; }
-int CellY(int r) { return kWindow.y1 + (r - 1) * kCells.cellHeight + kCells.cellMargin; }
+int CellX(int c) {
+  return kWindow.x1 + (c - 1) * kCells.cellWidth + kCells.cellMargin;
+}
+int CellY(int r) {
+  return kWindow.y1 + (r - 1) * kCells.cellHeight + kCells.cellMargin;
+}
 
 void Text(int c, int r, int colour, const std::string& text) {
   gfx::SetViewport(0, 0, gfx::MaxX(), gfx::MaxY());
@@ -55,7 +59,9 @@ void HotBlock(int c, int r, int colour) {
 }
 
 // The highlight colour the program picks for a display of maxColour.
-int Hilite(int maxColour) { return maxColour > 14 ? 12 : maxColour >= 3 ? 1 : maxColour; }
+int Hilite(int maxColour) {
+  return maxColour > 14 ? 12 : maxColour >= 3 ? 1 : maxColour;
+}
 
 class EveryMode : public ::testing::TestWithParam<gfx::DisplayMode> {
  protected:
@@ -85,7 +91,9 @@ TEST_P(EveryMode, DecodesTextInEachWayTheToolkitDrawsIt) {
   EXPECT_EQ(rows[3], "Ctrl-End    ");
 }
 
-std::vector<gfx::DisplayMode> Modes() { return gfx::AllDisplayModes(); }
+std::vector<gfx::DisplayMode> Modes() {
+  return gfx::AllDisplayModes();
+}
 
 std::string ModeName(const ::testing::TestParamInfo<gfx::DisplayMode>& info) {
   return std::string(info.param.name) + "_" + std::to_string(info.param.mode);
@@ -139,8 +147,7 @@ TEST_F(ScreenTextTest, PicturesThatAreNoGlyphReadAsQuestionMarks) {
 
 TEST_F(ScreenTextTest, OtherCharactersAreWrittenAsUnicode) {
   Text(1, 1, 15, "2\xe3\xfb\xfd \x18\x1a\xc4\xb3\xda");
-  EXPECT_EQ(screentext::DecodeWindow(Screen(), kWindow, kCells)[0],
-            "2π√² ↑→─│┌  ");
+  EXPECT_EQ(screentext::DecodeWindow(Screen(), kWindow, kCells)[0], "2π√² ↑→─│┌  ");
 }
 
 // A graph line through a cell, or a text of another colour over a picture,
@@ -186,7 +193,8 @@ TEST_F(ScreenTextTest, DescribesWindowsInOrderWithRowsOfExactlyTheirWidth) {
   const std::string text =
       screentext::DescribeScreen(Screen(), {kWindow}, {unframed, framed}, kCells);
   std::vector<std::string> lines;
-  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
     lines.push_back(text.substr(start, end - start));
   }
   ASSERT_EQ(lines.size(), 1u + 4 + 1 + 6);

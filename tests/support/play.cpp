@@ -45,7 +45,9 @@ std::string TempDir::Read(const std::string& name) const {
   return contents.str();
 }
 
-bool TempDir::Exists(const std::string& name) const { return fs::exists(File(name)); }
+bool TempDir::Exists(const std::string& name) const {
+  return fs::exists(File(name));
+}
 
 namespace {
 
@@ -87,7 +89,9 @@ std::string WindowText::Cell(int c, int r) const {
   return cells[c - 1];
 }
 
-bool WindowText::Contains(const std::string& text) const { return FindRow(text) != 0; }
+bool WindowText::Contains(const std::string& text) const {
+  return FindRow(text) != 0;
+}
 
 int WindowText::FindRow(const std::string& text) const {
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -231,8 +235,9 @@ PlayResult Play(const std::string& keys, const PlayOptions& options) {
   if (!result.timedOut && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
   result.out = files.Read("stdout");
   result.err = files.Read("stderr");
-  if (result.timedOut) ADD_FAILURE() << "numbrix-play ran longer than " << options.timeoutSeconds
-                                     << " s with the keys " << keys;
+  if (result.timedOut)
+    ADD_FAILURE() << "numbrix-play ran longer than " << options.timeoutSeconds
+                  << " s with the keys " << keys;
   if (files.Exists("screen.txt")) {
     std::string what;
     if (!ParseScreenText(files.Read("screen.txt"), result.screen, what)) {

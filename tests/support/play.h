@@ -40,8 +40,8 @@ struct WindowText {
   int number = 0, columns = 0, rows = 0;
   std::vector<std::string> lines;
 
-  const std::string& Row(int r) const;   // r from 1; a test failure outside the window
-  std::string Cell(int c, int r) const;  // the one character of cell (c, r)
+  const std::string& Row(int r) const;           // r from 1; a test failure outside the window
+  std::string Cell(int c, int r) const;          // the one character of cell (c, r)
   bool Contains(const std::string& text) const;  // on any one row
   int FindRow(const std::string& text) const;    // first row holding text, 0 when none
   std::string Text() const;                      // the rows, each ending in "\n"
@@ -60,25 +60,25 @@ struct ScreenText {
 bool ParseScreenText(const std::string& text, ScreenText& screen, std::string& what);
 
 struct PlayOptions {
-  std::string workDir;                 // default: a new temporary directory for the run
-  std::optional<uint64_t> seed = 1;    // a fixed seed makes runs repeatable
-  std::optional<int64_t> memory;       // --memory
-  char device = 0;                     // --device letter (A C E H I M P V)
-  int mode = -1;                       // --mode
-  bool keysAreFile = false;            // the keys name a script file (--script)
-  bool noDisplay = false;              // every graphics start fails
-  std::string pngPath;                 // --png for the final screen
+  std::string workDir;               // default: a new temporary directory for the run
+  std::optional<uint64_t> seed = 1;  // a fixed seed makes runs repeatable
+  std::optional<int64_t> memory;     // --memory
+  char device = 0;                   // --device letter (A C E H I M P V)
+  int mode = -1;                     // --mode
+  bool keysAreFile = false;          // the keys name a script file (--script)
+  bool noDisplay = false;            // every graphics start fails
+  std::string pngPath;               // --png for the final screen
   std::vector<std::pair<std::string, std::string>> environment;  // variables set for the run
   std::vector<std::string> extraArgs;
-  int timeoutSeconds = 120;            // then the run is killed and timedOut set
+  int timeoutSeconds = 120;  // then the run is killed and timedOut set
 };
 
 struct PlayResult {
   int exitStatus = -1;  // the exit code; -1 when the run was killed or did not start
   bool timedOut = false;
-  std::string out, err;  // what the program wrote on stdout and stderr
-  std::string workDir;   // where it ran (and where {snap NAME} files are)
-  ScreenText screen;     // the final screen
+  std::string out, err;             // what the program wrote on stdout and stderr
+  std::string workDir;              // where it ran (and where {snap NAME} files are)
+  ScreenText screen;                // the final screen
   std::shared_ptr<TempDir> ownDir;  // the work directory when Play made one
 
   const WindowText& Window(int n) const { return screen.Window(n); }

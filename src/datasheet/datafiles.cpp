@@ -1,0 +1,27 @@
+// The "Old" and Ctrl-S commands: the file chooser names the set, the sheet
+// loads or saves it.
+#include "datasheet/datafiles.h"
+
+#include "datasheet/display.h"
+#include "shell/filechooser.h"
+#include "shell/messages.h"
+
+void LoadDataFile() {
+  ChooseFile("FMA");
+  if (MessageNumber != 0) return;
+  // The file is chosen first; only then is touched work given up.
+  if (!MayDiscardWork()) return;
+  if (!LoadDataSet(FileDirectory + FileBaseName, FileBaseName)) return;
+  if (Sheet.WindowRefresh) ShowDataSheet();
+  Sheet.WorkTouched = true;
+}
+
+void SaveDataFile() {
+  FileAs();
+  if (MessageNumber == 0 && FreeDiskSpace() < SaveSpaceNeeded()) MessageNumber = 17;
+  if (MessageNumber == 0 && SaveDataSet(FileDirectory + FileBaseName)) {
+    Sheet.DataSetName = FileBaseName.substr(0, DataSetNameLimit);
+    MessageNumber = 37;
+  }
+  if (MessageNumber == 10) MessageNumber = 0;  // the user declined to replace the set
+}
