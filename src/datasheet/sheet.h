@@ -32,16 +32,21 @@ using SheetCells = std::array<std::array<long double, MaxColumns>, MaxRows>;
 
 struct DataSheet {
   SheetCells Cells{};
-  int RowCount = 20;                                 // rows in use, 1..200
-  int ColumnCount = 5;                               // columns in use, 1..20
+  int RowCount = 20;    // rows in use, 1..200
+  int ColumnCount = 5;  // columns in use, 1..20
+
   std::array<std::string, MaxColumns> ColumnLabels;  // use Label(j)
   std::string DataSetName = "NONAME";                // at most 8 characters
-  int FieldWidth = 7;                                // characters per displayed value, 4..23
-  int Places = 3;                                    // decimal places shown, 0..20
-  int RowHeight = 1;                                 // text lines per data row on screen, 1 or 2
-  int HorColumn = 1;                                 // x column of plots and fits
-  int VerColumn = 2;                                 // y column of plots and fits
-  int DestColumn = 3;         // destination of transforms and residuals, 1..ColumnCount + 1 (<= 20)
+
+  int FieldWidth = 7;  // characters per displayed value, 4..23
+  int Places = 3;      // decimal places shown, 0..20
+  int RowHeight = 1;   // text lines per data row on screen, 1 or 2
+
+  int HorColumn = 1;  // x column of plots and fits
+  int VerColumn = 2;  // y column of plots and fits
+  // Destination of transforms and residuals, 1..ColumnCount + 1, at most 20.
+  int DestColumn = 3;
+
   bool WorkTouched = false;   // the data hold work that would be lost
   bool RowByRowInput = true;  // the editor advances along rows (Ctrl-I)
   bool Accumulate = false;    // scatter-plot ranges keep earlier extremes (Ctrl-A)

@@ -53,7 +53,8 @@ Formula CopyWithArgument(const Formula& node, const Formula& argument) {
   return copy;
 }
 
-// One walk, children first; false when it found no call (or failed).
+// One walk, children first, noting in found whether it met a call; false
+// when a definition could not be compiled (MessageNumber tells why).
 bool SubstituteOnce(const Formula& node, bool& found) {
   if (node->left && !SubstituteOnce(node->left, found)) return false;
   if (node->right && !SubstituteOnce(node->right, found)) return false;

@@ -85,7 +85,7 @@ void Accumulate(FormulaNode& n, long double upper) {
 
 void Apply(FormulaNode& n, long double a, long double b) {
   if (IsVariableCode(n.code)) {
-    n.value = FormulaVariables[n.code - 'A' + 1];
+    n.value = Variable(static_cast<char>(n.code));
     return;
   }
   switch (n.code) {

@@ -103,12 +103,11 @@ bool IsPrefixOperator(uint8_t code);        // '&' and the other codes 128..255
 bool IsVariableCode(uint8_t code);          // 'A'..'Z'
 
 // User-defined functions, codes 201..225 (only 201 "FFF" and 202 "SSS" have
-// names). Each keeps a definition text, a kind (1: one argument, substituted
-// for X; 2: two arguments, for X and Y) and the tree compiled from the text
-// when a formula first uses the function. Every definition is "0".
+// names). Each keeps a definition text and the tree compiled from it when a
+// formula first uses the function; a call such as FFF(Y+1) becomes a copy of
+// that tree with the argument in place of every X. Every definition is "0".
 struct UserFunctionRecord {
   std::string text = "0";
-  int kind = 1;
   Formula tree;  // compiled on first use; empty until then
 };
 constexpr int UserFunctionCount = OpUserLast - OpUserFirst + 1;

@@ -20,7 +20,9 @@ struct TreeCase {
   std::string tree;  // the simplified tree in prefix form
 };
 
-std::ostream& operator<<(std::ostream& out, const TreeCase& c) { return out << c.text; }
+std::ostream& operator<<(std::ostream& out, const TreeCase& c) {
+  return out << c.text;
+}
 
 class CompileTree : public FormulaTest, public ::testing::WithParamInterface<TreeCase> {};
 
@@ -88,7 +90,9 @@ struct MessageCase {
   int message;
 };
 
-std::ostream& operator<<(std::ostream& out, const MessageCase& c) { return out << c.text; }
+std::ostream& operator<<(std::ostream& out, const MessageCase& c) {
+  return out << c.text;
+}
 
 class CompileMessage : public FormulaTest, public ::testing::WithParamInterface<MessageCase> {};
 
