@@ -7,13 +7,13 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
@@ -31,9 +31,11 @@ uint64_t SteadyMs() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void WriteStdout(const std::string& text) {
+// Console text (code page 437) on the terminal, in UTF-8.
+void WriteStdout(const std::string& text, bool endLine = false) {
   std::string utf8;
   for (char c : text) utf8 += cp437::ToUtf8(static_cast<uint8_t>(c));
+  if (endLine) utf8 += '\n';
   std::fputs(utf8.c_str(), stdout);
   std::fflush(stdout);
 }
@@ -155,6 +157,17 @@ std::string TimestampName() {
   return name;
 }
 
+// Without a display SDL falls back to drivers that show nothing; a window on
+// them is only wanted when asked for by name (SDL_VIDEODRIVER).
+bool RealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && name == asked;
+}
+
 }  // namespace
 
 PictureRect FitFourByThree(int outWidth, int outHeight) {
@@ -211,6 +224,10 @@ bool SdlBackend::Impl::EnsureWindow(std::string& errorText) {
     }
     sdlReady = true;
   }
+  if (!RealDisplay()) {
+    errorText = "no display to open a window on";
+    return false;
+  }
   // The largest whole multiple of a 640 x 480 picture that fits the desktop.
   int width = 640, height = 480;
   SDL_DisplayMode desktop;
@@ -240,8 +257,8 @@ bool SdlBackend::Impl::EnsureWindow(std::string& errorText) {
 bool SdlBackend::Impl::EnsureTexture(int width, int height) {
   if (texture != nullptr && textureWidth == width && textureHeight == height) return true;
   if (texture != nullptr) SDL_DestroyTexture(texture);
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              width, height);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width,
+                              height);
   if (texture == nullptr) return false;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   textureWidth = width, textureHeight = height;
@@ -259,32 +276,9 @@ std::vector<uint32_t> SdlBackend::Impl::Picture(int& width, int& height) {
 void SdlBackend::Impl::Show() {
   if (window == nullptr) return;
   int width = 0, height = 0;
-  bool haveTexture = false;
-  if (graphicsOpen && gfx::GraphicsOpen()) {
-    width = gfx::CurrentMode().width, height = gfx::CurrentMode().height;
-    haveTexture = EnsureTexture(width, height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (haveTexture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-      uint32_t colours[256];
-      for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | gfx::ColourRGB(i);
-      const uint8_t* frame = gfx::FrameBuffer();
-      for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-        const uint8_t* source = frame + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) row[x] = colours[source[x]];
-      }
-      SDL_UnlockTexture(texture);
-    }
-  } else {
-    std::vector<uint32_t> picture = console.Render(true);
-    width = console::TextScreen::kPixelWidth, height = console::TextScreen::kPixelHeight;
-    haveTexture = EnsureTexture(width, height);
-    if (haveTexture) {
-      for (uint32_t& p : picture) p |= 0xFF000000u;
-      SDL_UpdateTexture(texture, nullptr, picture.data(), width * 4);
-    }
-  }
+  const std::vector<uint32_t> picture = Picture(width, height);
+  const bool haveTexture = !picture.empty() && EnsureTexture(width, height);
+  if (haveTexture) SDL_UpdateTexture(texture, nullptr, picture.data(), width * 4);
   consoleChanged = false;
   int outWidth = 0, outHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight);
@@ -406,7 +400,7 @@ SdlBackend::~SdlBackend() {
   if (impl_->consoleWritten && !impl_->graphicsOpen) {
     std::vector<std::string> lines = impl_->console.Lines();
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    for (const std::string& line : lines) WriteStdout(line + "\n");
+    for (const std::string& line : lines) WriteStdout(line, true);
   }
   if (impl_->texture != nullptr) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer != nullptr) SDL_DestroyRenderer(impl_->renderer);
@@ -483,7 +477,7 @@ void SdlBackend::ConsoleWrite(const std::string& text) {
 }
 
 void SdlBackend::ConsoleNewLine() {
-  if (impl_->window == nullptr) return WriteStdout("\n");
+  if (impl_->window == nullptr) return WriteStdout("", true);
   impl_->console.NewLine();
   impl_->consoleWritten = impl_->consoleChanged = true;
 }

@@ -1,7 +1,7 @@
 // The "Sort Data" and "Transform Data" boxes on a headless screen: keys typed
 // into them, the menu column and the grid read back from the pixels.
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "datasheet/display.h"
 #include "datasheet/sort_transform.h"
@@ -45,11 +45,12 @@ class BoxScreenTest : public SheetTest {
     }
   }
   static std::string Menu(int row) { return shelltest::WindowText(3)[row - 1]; }
-  static bool GridHas(const std::string& text) {
-    for (const std::string& row : shelltest::WindowText(2)) std::printf("[%s]\n", row.c_str());
-    for (const std::string& row : shelltest::WindowText(2))
-      if (row.find(text) != std::string::npos) return true;
-    return false;
+  // The first row of the PlotWindow holding text (from 1; 0 when none).
+  static int GridRowOf(const std::string& text) {
+    const std::vector<std::string> rows = shelltest::WindowText(2);
+    for (size_t r = 0; r < rows.size(); ++r)
+      if (rows[r].find(text) != std::string::npos) return static_cast<int>(r) + 1;
+    return 0;
   }
 };
 
@@ -61,7 +62,10 @@ TEST_F(BoxScreenTest, SortBoxSortsDescendingAndRestoresAscending) {
   EXPECT_EQ(Sheet.Value(1, 1), 3);
   EXPECT_EQ(Sheet.Value(2, 2), 20);
   EXPECT_EQ(Sheet.Value(3, 1), 1);
-  EXPECT_TRUE(GridHas("  3.000    30.000"));
+  const int first = GridRowOf(" 3.000      30.000 ");
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(GridRowOf(" 2.000      20.000 "), first + 1);
+  EXPECT_EQ(GridRowOf(" 1.000      10.000 "), first + 2);
   EXPECT_FALSE(Sheet.SortAscending);
 
   EXPECT_TRUE(Run(SortDataCommand, "\x1b"));
@@ -91,8 +95,9 @@ TEST_F(BoxScreenTest, TransformBoxWritesTheSumIntoANewColumn) {
   EXPECT_EQ(Sheet.ColumnCount, 3);
   EXPECT_EQ(Sheet.Value(1, 3), 33);
   EXPECT_EQ(Sheet.Value(3, 3), 22);
-  EXPECT_TRUE(GridHas("Transf"));
-  EXPECT_TRUE(GridHas("33.000"));
+  const int labels = GridRowOf("Column   2    Transf");
+  ASSERT_GT(labels, 0);
+  EXPECT_EQ(GridRowOf(" 3.000      30.000      33.000 "), labels + 1);
   EXPECT_TRUE(Sheet.WorkTouched);
 }
 

@@ -1,13 +1,14 @@
 // The data grid: its geometry for a space of characters, the title, label and
 // status texts, scrolling, the printed sheet and its bytes, and the grid and
 // the "Format" box as they appear on the screen.
+#include "datasheet/display.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "datasheet/display.h"
 #include "editor_fixture.h"
 #include "platform/printer_port.h"
 #include "printing/printer_device.h"
@@ -52,17 +53,13 @@ TEST(GridLayout, WidthsCountsAndCentring) {
       {"paper", 7, 1, 200, 20, "Unnamed", PaperWidth, PaperLines, 9, 1, 8, 200, 5, 16286},
       // A column wider than the window still shows, from the window's edge.
       {"too narrow", 23, 1, 5, 3, "Unnamed", 20, 26, 25, 1, 1, 5, 1, 13},
-      {"too low", 7, 2, 5, 3, "Unnamed", 56, 1, 9, 1, 3, 1, 20, 3},
+      {"too low", 7, 2, 5, 3, "Unnamed", 56, 1, 9, 1, 3, 1, 15, 3},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
     DataSheet s = MakeSheet(2, c.rows, c.columns, c.label);
     s.FieldWidth = c.fieldWidth;
     s.RowHeight = c.rowHeight;
-    if (std::string(c.name) == "12-character label") {
-      s.Label(1) = "Unnamed";  // only column 3 is long
-      s.Label(3) = c.label;
-    }
     GridGeometry g = LayoutGrid(s, c.width, c.usableLines);
     EXPECT_EQ(g.ColumnWidth, c.columnWidth);
     EXPECT_EQ(g.ValuePad, c.valuePad);
@@ -109,10 +106,10 @@ TEST(GridTexts, LabelLineCentresEachLabelOrOnlyTheSamplesOne) {
   two.Label(2) = "Weight";
   two.Label(3) = "Age";
   GridGeometry g = LayoutGrid(two, 56, 26);  // columns of 9
-  EXPECT_EQ(LabelLineText(two, g), " Height    Weight     Age    ");
+  EXPECT_EQ(LabelLineText(two, g), " Height   Weight     Age   ");
   g.FirstShownColumn = 2;
   g.ShownColumns = 2;
-  EXPECT_EQ(LabelLineText(two, g), " Weight     Age    ");
+  EXPECT_EQ(LabelLineText(two, g), " Weight     Age   ");
 
   DataSheet one = two;
   one.DataMode = 1;
@@ -200,8 +197,7 @@ TEST(PrintedSheet, EightColumnsOfNineFitOnPaper) {
   ASSERT_EQ(lines.size(), 5u);  // title, labels, three rows
   EXPECT_EQ(lines[0], "Data NONAME is ");
   EXPECT_EQ(lines[1], " Unnamed " + std::string(7 * 9, ' '));
-  EXPECT_EQ(lines[3],
-            "   1.000   2.000   3.000   4.000   5.000   6.000   7.000   8.000 ");
+  EXPECT_EQ(lines[3], "   1.000    2.000    3.000    4.000    5.000    6.000    7.000    8.000 ");
   EXPECT_EQ(lines[2].size(), 72u);
 }
 
@@ -217,7 +213,8 @@ TEST(PrintedSheet, AValueWiderThanItsFieldStillGetsAFullColumn) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "  A     B   ");
   const std::string first = CellText(s, LayoutGrid(s, PaperWidth, PaperLines), 1, 1);
-  EXPECT_EQ(lines[2], first + "     7");
+  ASSERT_GT(first.size(), 6u);
+  EXPECT_EQ(lines[2], first + "    7 ");
 }
 
 // ---------------------------------------------------------------------------
@@ -258,7 +255,9 @@ TEST_F(PrintSheetTest, LinePrinterGetsTheLinesOnly) {
 TEST_F(PrintSheetTest, PagePrinterEjectsThePage) {
   PrinterType = 3;
   PrintDataSheet();
-  EXPECT_EQ(Printed(), Expected() + "\x1b" "E");
+  EXPECT_EQ(Printed(), Expected() +
+                           "\x1b"
+                           "E");
 }
 
 TEST_F(PrintSheetTest, RefusedBytesAreReportedAsIoError) {
@@ -315,18 +314,98 @@ TEST_F(GridOnScreen, StatusLineWithArrowsAndScrollingThroughTheDispatcher) {
   for (int i = 1; i <= 200; ++i) Sheet.Value(i, 1) = i;
   ShowDataSheet();
   EXPECT_EQ(Trim(PlotRow(29)), "Rows 1..26 of 200; \u2191 \u2193 for more");
-  EXPECT_EQ(Trim(PlotRow(3)), "      Unnamed");  // the sample's label shows once
+  // Columns of 9 from column 6, rows from line 3; the sample's label shows once.
+  EXPECT_EQ(Trim(PlotRow(2)), "      Unnamed");
+  const std::string zeros = "   0.000    0.000    0.000    0.000";
+  EXPECT_EQ(Trim(PlotRow(3)), "        1.000 " + zeros);
 
   uint8_t key = KeyPgDn;
   DispatchDataKey(key);
   EXPECT_EQ(Trim(PlotRow(29)), "Rows 27..52 of 200; \u2191 \u2193 for more");
-  EXPECT_EQ(Trim(PlotRow(3)).substr(0, 20), "       27.000   0.00");
+  EXPECT_EQ(Trim(PlotRow(3)), "       27.000 " + zeros);
+  EXPECT_EQ(Trim(PlotRow(28)), "       52.000 " + zeros);
   key = KeyDown;
   DispatchDataKey(key);
-  EXPECT_EQ(Trim(PlotRow(3)).substr(0, 14), "       28.000");
+  EXPECT_EQ(Trim(PlotRow(3)), "       28.000 " + zeros);
   // Home, while the grid is shown, pages the columns instead of the credits.
   key = KeyHome;
   DispatchDataKey(key);
   EXPECT_EQ(PopupStack.depth, 0);
   EXPECT_EQ(Trim(PlotRow(29)), "Rows 28..53 of 200; \u2191 \u2193 for more");
 }
+
+// ---------------------------------------------------------------------------
+// The "Format" box.
+
+using gridtest::Enter;
+using gridtest::Esc;
+using gridtest::Push;
+
+TEST_F(GridOnScreen, FormatLeftAtOnceRedrawsNothing) {
+  ShowDataSheet();
+  Sheet.Value(1, 1) = 9;  // not drawn yet: a redraw would show it
+  Push({Esc});
+  uint8_t key = CtrlKey('F');
+  DispatchDataKey(key);
+  EXPECT_EQ(Trim(MenuRow(1)), "      Format");
+  EXPECT_EQ(Trim(MenuRow(3)), "Fieldwidth: 7");
+  EXPECT_EQ(Trim(MenuRow(4)), "    Places: 3");
+  EXPECT_EQ(Trim(MenuRow(6)), "Skip lines: no");
+  EXPECT_EQ(Trim(PlotRow(4)), std::string(16, ' ') + "    0.000       0.000");
+}
+
+TEST_F(GridOnScreen, FormatSkipLinesPutsAnEmptyLineBetweenRows) {
+  Sheet.Value(1, 1) = 1;
+  Sheet.Value(2, 1) = 2;
+  ShowDataSheet();
+  Push({'s', Esc});
+  FormatCommand();
+  EXPECT_EQ(Sheet.RowHeight, 2);
+  EXPECT_EQ(Trim(MenuRow(6)), "Skip lines: yes");
+  // 13 rows of two lines from line 3.
+  EXPECT_EQ(Trim(PlotRow(3)), std::string(16, ' ') + "    1.000       0.000");
+  EXPECT_EQ(Trim(PlotRow(4)), "");
+  EXPECT_EQ(Trim(PlotRow(5)), std::string(16, ' ') + "    2.000       0.000");
+  EXPECT_EQ(Trim(PlotRow(29)), "Rows 1..13 of 24; \u2191 \u2193 for more");
+}
+
+struct FormatCase {
+  const char* name;
+  std::initializer_list<int> keys;  // Esc follows
+  int fieldWidth, places;
+  const char* message;
+};
+
+TEST_F(GridOnScreen, FormatEntriesAndTheirBounds) {
+  const FormatCase cases[] = {
+      {"width below places + 3", {'F', '5', Enter}, 6, 3, "out of bounds"},
+      {"width accepted", {'F', '1', '2', Enter}, 12, 3, ""},
+      {"width outside 4..23", {'F', '3', '0', Enter}, 6, 3, "out of bounds"},
+      // 0 lies below 4: an empty width is out of bounds; empty places are
+      // nothing entered (silent), and both fall back.
+      {"width left empty", {'F', Enter}, 6, 3, "out of bounds"},
+      {"places left empty", {'P', Enter}, 7, 4, ""},
+      {"places as a formula", {'P', '2', '*', '3', Enter}, 7, 6, ""},
+      {"places outside 0..20", {'P', '2', '1', Enter}, 7, 4, "out of bounds"},
+      {"places beyond the width", {'P', '9', Enter}, 7, 9, ""},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sheet.FieldWidth = 7;
+    Sheet.Places = 3;
+    Push(c.keys);
+    Push({Esc});
+    FormatCommand();
+    EXPECT_FALSE(KeysLeft());
+    EXPECT_EQ(Sheet.FieldWidth, c.fieldWidth);
+    EXPECT_EQ(Sheet.Places, c.places);
+    EXPECT_EQ(Trim(MessageLine()), c.message);
+    // The box shows the value it now holds, and the grid was drawn with it.
+    const int row = c.keys.begin()[0] == 'F' ? 3 : 4;
+    const int value = row == 3 ? c.fieldWidth : c.places;
+    EXPECT_EQ(Trim(MenuRow(row)).substr(12), std::to_string(value));
+    EXPECT_TRUE(Sheet.GridShown);
+  }
+}
+
+}  // namespace

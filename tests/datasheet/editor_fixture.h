@@ -2,12 +2,16 @@
 // lines; the left column 19 by 29): a fresh graphics pass, the formula
 // language and the data context started, an empty two-variable sheet of 24
 // rows by 2 columns. Keys are pushed before the command that reads them; the
-// screen is read back from the framebuffer's pixels.
+// screen is read back from the framebuffer's pixels. Or the keys come from a
+// numbrix-play key script (StartScript), whose {snap NAME} items keep the
+// decoded PlotWindow and MenuWindow of that moment.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,8 @@
 #include "formula/evaluate.h"
 #include "formula/formula.h"
 #include "formula/numlib.h"
+#include "platform/headless_backend.h"
+#include "platform/keyscript.h"
 #include "plot/overlay.h"
 #include "shell/shell_fixture.h"
 
@@ -73,6 +79,29 @@ class GridScreenTest : public shelltest::ShellTest {
     return rows;
   }
   static bool KeysLeft() { return !platform::KeyQueueEmpty(); }
+
+  // A fresh graphics pass whose keys are the script's; the sheet is kept.
+  void StartScript(const std::string& script) {
+    LeaveGraphics();
+    keyscript::ParseResult parsed = keyscript::Parse(script);
+    ASSERT_EQ(parsed.error, "");
+    platform::SetBackend(
+        std::make_unique<platform::HeadlessBackend>(parsed.items, [this](const std::string& name) {
+          plotSnaps[name] = shelltest::WindowText(2);
+          menuSnaps[name] = shelltest::WindowText(3);
+        }));
+    shelltest::StartPass();
+    PlotWindow = 2;
+  }
+  // Row r of a snapshot's PlotWindow or MenuWindow, trailing blanks removed.
+  std::string SnapPlot(const std::string& name, int r) {
+    return Trim(plotSnaps.at(name).at(r - 1));
+  }
+  std::string SnapMenu(const std::string& name, int r) {
+    return Trim(menuSnaps.at(name).at(r - 1));
+  }
+
+  std::map<std::string, std::vector<std::string>> plotSnaps, menuSnaps;
 };
 
 }  // namespace gridtest

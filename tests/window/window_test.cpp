@@ -239,4 +239,15 @@ TEST_F(RealWindow, AQuitRequestInTheDeviceQuestionEndsTheProgram) {
   EXPECT_EQ(program.Wait(10000), 0) << dir.Read("numbrix.err");
 }
 
+// Without any display the program cannot enter graphics mode: it says so on
+// the terminal and ends with exit code 0.
+TEST(NoDisplay, TheGraphicsErrorIsPrintedAndTheProgramEnds) {
+  play::TempDir dir;
+  xtest::Process program;
+  ASSERT_TRUE(program.Start({NUMBRIX_BIN}, dir.Path(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+                            dir.File("out"), dir.File("err")));
+  EXPECT_EQ(program.Wait(20000), 0);
+  EXPECT_EQ(dir.Read("out"), "Graphics Error: no display to open a window on\nProgram aborted.\n");
+}
+
 }  // namespace

@@ -65,7 +65,13 @@ bool Process::Start(const std::vector<std::string>& argv, const std::string& dir
   if (pid_ < 0) return false;
   if (pid_ == 0) {
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : environment) {
+      if (value.empty()) {
+        unsetenv(name.c_str());
+      } else {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
     if (!freopen("/dev/null", "r", stdin) || !freopen(outPath.c_str(), "w", stdout) ||
         !freopen(errPath.c_str(), "w", stderr)) {
       _exit(126);

@@ -23,7 +23,8 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   // Starts argv[0] (a path, or a name looked up in PATH) in dir with the
-  // extra environment variables; stdin is /dev/null.
+  // extra environment variables (an empty value removes the variable);
+  // stdin is /dev/null.
   bool Start(const std::vector<std::string>& argv, const std::string& dir,
              const std::vector<std::pair<std::string, std::string>>& environment,
              const std::string& outPath, const std::string& errPath, int keepFd = -1);
