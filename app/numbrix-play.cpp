@@ -8,11 +8,12 @@
 // --no-display makes every graphics start fail, as on a machine without a
 // display. Exit status: the program's (0), or 2 for bad options or a bad
 // script, 1 when a snapshot could not be written.
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>

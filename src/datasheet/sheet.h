@@ -81,6 +81,9 @@ struct TransformBinding {
 };
 extern std::array<TransformBinding, 3> TransformBindings;  // X, Y, Z
 extern std::string TransformText;                          // "0" each pass
+// The text of a formula that is 0: what the formula texts start as and fall
+// back to.
+extern const std::string ZeroText;
 extern Formula TransformFormula;
 
 extern std::string OtherFunctionText;  // the user's last typed fit function

@@ -10,11 +10,12 @@
 #include "shell/messages.h"
 
 std::array<TransformBinding, 3> TransformBindings;
-std::string TransformText = "0";
+const std::string ZeroText = "0";
+std::string TransformText = ZeroText;
 Formula TransformFormula;
 
-std::string OtherFunctionText = "0";
-std::string FitText = "0";
+std::string OtherFunctionText = ZeroText;
+std::string FitText = ZeroText;
 Formula FitFormula;
 int FitType = 0;
 std::array<std::string, FitTypeCount> FitTypeNames;
@@ -63,9 +64,9 @@ void ResetDataContext() {
   FitTypeNames = {"linear", "semilog", "loglog", "power", "quadr", "expon"};
   ScatterState.BoxLeft = ScatterState.BoxRight = 0;
   ScatterState.BoxBottom = ScatterState.BoxTop = 0;
-  TransformText = "0";
+  TransformText = ZeroText;
   TransformFormula = MakeConstantFormula(0);
-  OtherFunctionText = "0";
+  OtherFunctionText = ZeroText;
   if (!FitFormula) FitFormula = MakeConstantFormula(0);
   SummaryStatistics.Mean = 0;
   SummaryStatistics.StdDev = 0;

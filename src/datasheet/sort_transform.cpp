@@ -77,7 +77,7 @@ void EnterFunction() {
   CompileFormula(TransformText, TransformFormula, true);
   if (MessageNumber == 0) return;
   const uint8_t error = MessageNumber;
-  TransformText = "0";
+  TransformText = ZeroText;
   CompileFormula(TransformText, TransformFormula, false);
   MessageNumber = error;
 }

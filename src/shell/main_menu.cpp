@@ -6,6 +6,7 @@
 #include "shell/messages.h"
 #include "shell/startup.h"
 #include "shell/toolkit.h"
+#include "twovar/two_variable_menu.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ void MainMenu() {
       case '1':
       case '2':
         // The data menus need room for the data sheet and its work arrays.
-        if (!EnoughMemory) MessageNumber = 17;
+        if (!EnoughMemory)
+          MessageNumber = 17;
+        else if (key == '2')
+          TwoVariableMenu();
         break;
       case 'P':
       case 'S':

@@ -1,0 +1,94 @@
+// The histogram: the scatter plot's frame and labels around bars of the
+// class counts.
+#include "onevar/histogram.h"
+
+#include <string>
+#include <vector>
+
+#include "datasheet/sheet.h"
+#include "onevar/groups.h"
+#include "onevar/statistics.h"
+#include "platform/graphics.h"
+#include "platform/random.h"
+#include "plot/plot_frame.h"
+#include "shell/layout.h"
+#include "shell/toolkit.h"
+#include "twovar/scatter_plot.h"
+
+namespace {
+
+constexpr int FillPatternCount = 11;
+
+// Per screen window: its graph is the histogram (valid while HasGraph holds).
+bool histogramShown[10] = {};
+
+// The axes box in class units and the plot range around it, with room on the
+// left and at the bottom for the labels.
+void SetHistogramRange() {
+  const long double g = GroupCount, top = ClassTable.MaxCount;
+  const long double C = ScreenWindow[PlotWindow].columns, L = ScreenWindow[PlotWindow].rows;
+  ScatterState.BoxLeft = -1;
+  ScatterState.BoxRight = g + 1;
+  ScatterState.BoxBottom = -1;
+  ScatterState.BoxTop = top + 1;
+  PlotRange.XMin = -1 - 5 * g / C;
+  PlotRange.XMax = g + 1 + 2 * g / C;
+  PlotRange.YMin = -1 - 2 * top / L;
+  PlotRange.YMax = top + 1 + top / L;
+  SetPlotFrameFromRange();
+}
+
+// The scatter plot's labels with the histogram's ends: the smallest value
+// and the last class's upper limit along x, 0 and the largest count up the
+// "Freq" axis. The stored label of column 2 and the right x label come back.
+void DrawHistogramLabels() {
+  Sheet.HorColumn = 1;
+  Sheet.VerColumn = 2;
+  const std::string label2 = Sheet.Label(2);
+  const long double right = ScatterState.RightLabel;
+  Sheet.Label(2) = "Freq";
+  ScatterState.LeftLabel = SummaryStatistics.Min;
+  ScatterState.RightLabel = ClassTable.Classes[GroupCount].Upper;
+  ScatterState.BottomLabel = 0;
+  ScatterState.TopLabel = ClassTable.MaxCount;
+  DrawAxisLabels();
+  Sheet.Label(2) = label2;
+  ScatterState.RightLabel = right;
+}
+
+}  // namespace
+
+void DrawHistogramFrame() {
+  CountClasses();
+  SetHistogramRange();
+  DrawFrameBox();
+  DrawHistogramLabels();
+  histogramShown[PlotWindow] = true;
+}
+
+void DrawHistogramBars() {
+  SelectWindow(PlotWindow);
+  int pattern = static_cast<int>(rnd::UniformInt(FillPatternCount)) + 1;
+  for (int i = 1; i <= GroupCount; ++i) {
+    pattern = pattern % FillPatternCount + 1;
+    gfx::SetFillStyle(pattern, TextColour);
+    gfx::SetColour(DrawingColour);
+    const int left = ColumnOf(i - 1), right = ColumnOf(i);
+    const int bottom = RowOf(0), top = RowOf(ClassTable.Classes[i].Count);
+    gfx::FillPolygon({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
+  }
+  gfx::SetColour(TextColour);
+}
+
+void DrawHistogram() {
+  DrawHistogramFrame();
+  DrawHistogramBars();
+}
+
+bool PlotWindowShowsHistogram() {
+  return HasGraph[PlotWindow] && histogramShown[PlotWindow];
+}
+
+void ForgetHistogram() {
+  for (bool& shown : histogramShown) shown = false;
+}

@@ -1,0 +1,113 @@
+// ComputeStatistics: the rank order through the shared heap sort, then the
+// moments in extended precision.
+#include "onevar/statistics.h"
+
+#include <cmath>
+
+namespace {
+
+// Neumaier's compensated summation: the rounding error of every addition is
+// collected separately and added back at the end, so a long sum keeps nearly
+// all the digits of its terms whatever their order.
+class CompensatedSum {
+ public:
+  void Add(long double x) {
+    const long double t = sum_ + x;
+    if (std::fabs(sum_) >= std::fabs(x))
+      correction_ += (sum_ - t) + x;
+    else
+      correction_ += (x - t) + sum_;
+    sum_ = t;
+  }
+  long double Value() const { return sum_ + correction_; }
+
+ private:
+  long double sum_ = 0, correction_ = 0;
+};
+
+// The values in use, in the order the sheet lays them out (row by row).
+template <class Visit>
+void ForEachValue(Visit visit) {
+  for (int i = 1; i <= Sheet.RowCount; ++i)
+    for (int j = 1; j <= Sheet.ColumnCount; ++j) visit(Sheet.Value(i, j));
+}
+
+// Sorts the sample into SortIndex and derives the row and column of each rank.
+void RankSample(int n) {
+  int k = 0;
+  ForEachValue([&k](long double x) { SortKeys[++k] = x; });
+  SortByKeys(n);
+  for (k = 1; k <= n; ++k) {
+    RankRow[k] = (SortIndex[k] - 1) / Sheet.ColumnCount + 1;
+    RankColumn[k] = (SortIndex[k] - 1) % Sheet.ColumnCount + 1;
+  }
+}
+
+// Mean, mean deviation and standard deviation (divisor n).
+//
+// The mean is the smallest value plus the mean distance from it: a sample of
+// equal values then has exactly that value as its mean, and the sum runs over
+// small numbers when the values share a large offset. The variance is the
+// corrected two-pass form (S2 - S1^2 / n) / n with S1, S2 the sums of the
+// deviations from the mean and of their squares: S1 would be 0 in exact
+// arithmetic and takes out the error the rounded mean leaves in S2.
+void ComputeMoments(int n, long double smallest, SummaryStatisticsRecord& s) {
+  CompensatedSum distance;
+  ForEachValue([&](long double x) { distance.Add(x - smallest); });
+  s.Mean = smallest + distance.Value() / n;
+
+  CompensatedSum sum1, sum2, absolute;
+  ForEachValue([&](long double x) {
+    const long double d = x - s.Mean;
+    sum1.Add(d);
+    sum2.Add(d * d);
+    absolute.Add(std::fabs(d));
+  });
+  const long double s1 = sum1.Value();
+  const long double variance = (sum2.Value() - s1 * s1 / n) / n;
+  // Rounding may leave a tiny negative remainder for a sample of (nearly)
+  // equal values, whose spread is then 0.
+  s.StdDev = variance > 0 ? std::sqrt(variance) : 0;
+  s.MeanDev = absolute.Value() / n;
+}
+
+// The q-th quartile is the q-th 4-quantile.
+long double Quartile(int q) {
+  return Quantile(q, 4);
+}
+
+}  // namespace
+
+int SampleSize() {
+  return Sheet.RowCount * Sheet.ColumnCount;
+}
+
+long double RankedValue(int k) {
+  return Sheet.Value(RankRow[k], RankColumn[k]);
+}
+
+long double Quantile(int i, int g) {
+  const int n = SummaryStatistics.Items;
+  const int p = i * n;
+  const int w = p / g;
+  if (p % g > 0) return RankedValue(w + 1);
+  // ((g - i) x(w) + i x(w + 1)) / g, written as a step from x(w) so that two
+  // equal neighbours give exactly their value.
+  const long double low = RankedValue(w), high = RankedValue(w + 1);
+  return low + (high - low) * i / g;
+}
+
+void ComputeStatistics() {
+  SummaryStatisticsRecord& s = SummaryStatistics;
+  const int n = SampleSize();
+  s.Items = n;
+  RankSample(n);
+  s.Min = RankedValue(1);
+  s.Max = RankedValue(n);
+  ScatterState.LeftLabel = s.Min;
+  ScatterState.RightLabel = s.Max;
+  ComputeMoments(n, s.Min, s);
+  s.Q1 = Quartile(1);
+  s.Median = Quartile(2);
+  s.Q3 = Quartile(3);
+}
