@@ -117,7 +117,7 @@ void DeleteCommand(EditorRun& run) {
 // within the new column count.
 void TransposeCommand(EditorRun& run) {
   if (!TransposeSheet(Sheet)) return;
-
+  run.cursor = {run.cursor.Column, run.cursor.Row};
   if (run.left > Sheet.ColumnCount || run.right > Sheet.ColumnCount) {
     run.left = std::min(run.left, Sheet.ColumnCount);
     run.right = std::min(run.right, Sheet.ColumnCount);

@@ -16,9 +16,12 @@ int Wrap(int index, int count) {
 }
 
 // Pages `first` by `shown` until index lies in first .. first + shown - 1,
-// never past 1 or the end of the count. True when it moved.
+// never past 1 or the end of the count. True when it moved. (An index past
+// the count counts as the last one, so the paging always ends.)
 bool PageTo(int index, int& first, int shown, int count) {
   const int before = first;
+  count = std::max(1, count);
+  index = std::clamp(index, 1, count);
   shown = std::max(1, shown);
   while (index < first) first = std::max(1, first - shown);
   while (index > first + shown - 1) {

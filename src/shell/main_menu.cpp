@@ -1,5 +1,6 @@
 // The main menu: the four application menus and the data context's global
 // keys. It returns only after Ctrl-G, to start the next graphics pass.
+#include "onevar/one_variable_menu.h"
 #include "shell/data_context.h"
 #include "shell/globalkeys.h"
 #include "shell/layout.h"
@@ -48,6 +49,8 @@ void MainMenu() {
         // The data menus need room for the data sheet and its work arrays.
         if (!EnoughMemory)
           MessageNumber = 17;
+        else if (key == '1')
+          OneVariableMenu();
         else if (key == '2')
           TwoVariableMenu();
         break;

@@ -105,8 +105,7 @@ void EnterRowCount() {
 // The plot columns and the destination follow the new count, whether or not
 // a count was accepted.
 void EnterColumnCount() {
-  if (ReadCount(18, 19, 2, MaxColumns, Sheet.ColumnCount) && Sheet.WindowRefresh)
-    ShowDataSheet();
+  if (ReadCount(18, 19, 2, MaxColumns, Sheet.ColumnCount) && Sheet.WindowRefresh) ShowDataSheet();
   Sheet.DestColumn = Sheet.ColumnCount % MaxColumns + 1;
   if (Sheet.ColumnCount < Sheet.HorColumn) Sheet.HorColumn = 1;
   if (Sheet.ColumnCount < Sheet.VerColumn) Sheet.VerColumn = 2;
@@ -159,6 +158,8 @@ bool CarryOut(uint8_t& key) {
       break;
     default:
       DispatchDataKey(key);
+      // The help text took the PlotWindow: the data come back after it.
+      if (key == '?') ShowDataSheet();
       break;
   }
   return true;

@@ -108,6 +108,7 @@ TEST(EditorCursor, GridPagesUntilTheCursorIsShown) {
       {"the last page ends at the last row", 1, 1, 45, 1, 36, 1, true, false},
       {"up by pages, not before row 1", 36, 1, 3, 1, 1, 1, true, false},
       {"columns page the same way", 1, 1, 1, 20, 1, 17, false, true},
+      {"a row past the end counts as the last", 1, 1, 60, 1, 36, 1, true, false},
   };
   const DataSheet s = MakeSheet(45, 20);
   for (const PageCase& c : cases) {

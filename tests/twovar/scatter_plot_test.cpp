@@ -1,7 +1,10 @@
 // The scatter plot: its ranges and axes box, the frame box with its tick
 // marks, the axis labels, and the point markers, read back from the pixels.
+#include "twovar/scatter_plot.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,6 @@
 #include "plot/plot_frame.h"
 #include "shell/messages.h"
 #include "shell/toolkit.h"
-#include "twovar/scatter_plot.h"
 #include "twovar/twovar_fixture.h"
 
 namespace {
@@ -29,15 +31,57 @@ struct RangeCase {
 // data, the range 5.5 cells on the left, 2.5 on the right and at the top, 3.5
 // at the bottom.
 const RangeCase RangeCases[] = {
-    {"spread", {1, 3, 2}, {10, 30, 20}, 40, 20,  //
-     0.925L, 3.075L, 8.5L, 31.5L, 0.725L, 3.125L, 6.5L, 32.5L},
-    {"all x equal", {5, 5, 5}, {0, 2, 4}, 40, 20,  // dx counts as 1
-     4.9625L, 5.0375L, -0.3L, 4.3L, 4.8625L, 5.0625L, -0.7L, 4.5L},
-    {"span below 1E-17", {1, 1 + 1e-18L, 1}, {-4, -4, -4}, 40, 20,
-     1 - 1.5L / 40, 1 + 1e-18L + 1.5L / 40, -4.075L, -3.925L, 1 - 5.5L / 40,
-     1 + 1e-18L + 2.5L / 40, -4.175L, -3.875L},
-    {"negative", {-8, -2}, {-1, -3}, 60, 30,  //
-     -8.15L, -1.85L, -3.1L, -0.9L, -8.55L, -1.75L, -3.2333333333333333333L,
+    {"spread",
+     {1, 3, 2},
+     {10, 30, 20},
+     40,
+     20,  //
+     0.925L,
+     3.075L,
+     8.5L,
+     31.5L,
+     0.725L,
+     3.125L,
+     6.5L,
+     32.5L},
+    {"all x equal",
+     {5, 5, 5},
+     {0, 2, 4},
+     40,
+     20,  // dx counts as 1
+     4.9625L,
+     5.0375L,
+     -0.3L,
+     4.3L,
+     4.8625L,
+     5.0625L,
+     -0.7L,
+     4.5L},
+    {"span below 1E-17",
+     {1, 1 + 1e-18L, 1},
+     {-4, -4, -4},
+     40,
+     20,
+     1 - 1.5L / 40,
+     1 + 1e-18L + 1.5L / 40,
+     -4.075L,
+     -3.925L,
+     1 - 5.5L / 40,
+     1 + 1e-18L + 2.5L / 40,
+     -4.175L,
+     -3.875L},
+    {"negative",
+     {-8, -2},
+     {-1, -3},
+     60,
+     30,  //
+     -8.15L,
+     -1.85L,
+     -3.1L,
+     -0.9L,
+     -8.55L,
+     -1.75L,
+     -3.2333333333333333333L,
      -0.8333333333333333333L},
 };
 
@@ -63,13 +107,12 @@ TEST_P(RangesTest, BoxAndRangeFollowTheExtremes) {
   EXPECT_NEAR(r.YMax, c.yMax, Tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RangesTest, ::testing::ValuesIn(RangeCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RangesTest, ::testing::ValuesIn(RangeCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 TEST_F(TwoVarTest, LabelsAreTheExtremesOfThePlottedColumns) {
   Sheet.ColumnCount = 3;
@@ -196,8 +239,8 @@ TEST_F(TwoVarTest, XLabelsEndTheLastLineWithTheColumnLabelCentred) {
   ScatterPlot();
   const int C = ScreenWindow[2].columns, L = ScreenWindow[2].rows;
   std::string expected(C, ' ');
-  expected.replace(0, 5, "1.000");             // leading blanks removed
-  expected.replace(C - 7, 7, "  3.000");       // ends in the last column
+  expected.replace(0, 5, "1.000");                 // leading blanks removed
+  expected.replace(C - 7, 7, "  3.000");           // ends in the last column
   expected.replace((C + 1) / 2 - 4, 6, "Height");  // centred on column (C + 1) div 2
   EXPECT_EQ(PlotRow(L), expected);
 }
@@ -218,15 +261,17 @@ TEST_F(TwoVarTest, YLabelsRunUpwardsInTheThirdColumn) {
   };
   const int mid = CellY(L / 2);
   const Span spans[] = {
-      {CellY(1), CellY(1) + 8 * 7 - 1},         // " 30.000"
-      {mid - 24, mid + 23},                     // "Weight"
+      {CellY(1), CellY(1) + 8 * 7 - 1},          // " 30.000"
+      {mid - 24, mid + 23},                      // "Weight"
       {CellY(L - 1) - 8 * 6, CellY(L - 1) - 1},  // "10.000"
   };
   for (const Span& s : spans) EXPECT_GT(CountSet(x1, s.y1, x2, s.y2), 0) << s.y1;
   for (int y = 0; y < CellY(L); ++y) {
     bool inSpan = false;
     for (const Span& s : spans) inSpan = inSpan || (y >= s.y1 && y <= s.y2);
-    if (!inSpan) EXPECT_EQ(CountSet(x1, y, x2, y), 0) << "row " << y;
+    if (!inSpan) {
+      EXPECT_EQ(CountSet(x1, y, x2, y), 0) << "row " << y;
+    }
   }
 }
 
@@ -239,10 +284,10 @@ struct MarkerCase {
 };
 
 const MarkerCase MarkerCases[] = {
-    {2, {"#####", "#...#", "#...#", "#...#", "#####"}},  // square outline
-    {3, {"..#..", "..#..", "#####", "..#..", "..#.."}},  // plus
-    {4, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},  // cross
-    {15, {"#####", "#...#", "#...#", "#...#", "#####"}},  // 12 + 3 is shape 3? no: 15 is 3
+    {2, {"#####", "#...#", "#...#", "#...#", "#####"}},   // square outline
+    {3, {"..#..", "..#..", "#####", "..#..", "..#.."}},   // plus
+    {4, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},   // cross
+    {15, {"..#..", "..#..", "#####", "..#..", "..#.."}},  // 12 + k is shape k
 };
 
 class MarkerTest : public TwoVarTest, public ::testing::WithParamInterface<MarkerCase> {};

@@ -1,0 +1,215 @@
+// The One-Variable Menu: its cycle of drawing, value fields and one key, and
+// what each of its letters does.
+#include "onevar/one_variable_menu.h"
+
+#include <cstdint>
+
+#include "datasheet/datafiles.h"
+#include "datasheet/display.h"
+#include "datasheet/editor.h"
+#include "datasheet/sheet.h"
+#include "formula/read_number.h"
+#include "help/textlist.h"
+#include "onevar/box_plot.h"
+#include "onevar/class_lists.h"
+#include "onevar/groups.h"
+#include "onevar/histogram.h"
+#include "onevar/normal_overlay.h"
+#include "onevar/statistics.h"
+#include "printing/printer_device.h"
+#include "shell/globalkeys.h"
+#include "shell/layout.h"
+#include "shell/messages.h"
+#include "shell/toolkit.h"
+
+namespace {
+
+const KeySet kMenuLetters = "BCEFGHLMNOPQRSWZ";
+// Besides the context's redraw keys: the letters whose boxes or lists cover
+// the menu.
+const KeySet kOwnRedrawKeys = "EFLPQS";
+// The letters after which the sample may have changed.
+const KeySet kDataChangingKeys = "CEORZ";
+
+// Holds the data sheet and its work arrays while the menu runs, and gives
+// them back however the menu ends (also when the program ends inside it).
+class SheetHold {
+ public:
+  SheetHold() : held_(AllocateDataSheet(true)) {}
+  ~SheetHold() {
+    if (held_) ReleaseDataSheet();
+  }
+  SheetHold(const SheetHold&) = delete;
+  SheetHold& operator=(const SheetHold&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  bool held_;
+};
+
+void DrawMenu() {
+  ClearWindow(MenuWindow);
+  WriteTitle("One-Variable Menu");
+  for (const char* line : {"@Rows:      @Cols: ", " @Old  @Edit   @Zeros", "       @Label", "",
+                           "     @Histogram", "@Min value:", "@Width:", "     @Groups:", "",
+                           "  @Frequency table", "     @Quantiles", " @Box and Whiskers", "",
+                           "    @Statistics", "       @Print", "  @Normal overlay"}) {
+    if (*line == '\0')
+      NewLine();
+    else
+      WriteHot(line);
+  }
+}
+
+// Each field is written when the menu was drawn or after the keys that can
+// change it.
+void WriteValueFields(bool drawn, uint8_t lastKey) {
+  auto after = [drawn, lastKey](const char* keys) { return drawn || KeySet(keys).Contains(lastKey); };
+  if (after("OR")) WriteIntField(7, 9, 3, Sheet.RowCount);
+  if (after("CO")) WriteIntField(18, 19, 3, Sheet.ColumnCount);
+  if (after("CERMOZ")) WriteRealField(12, 19, 8, 8, 6, GroupStart);
+  if (after("CEGHORWZ")) WriteRealField(8, 19, 9, 12, 10, GroupWidth);
+  if (after("CEGHORWZ")) WriteIntField(14, 16, 10, GroupCount);
+}
+
+// "Rows" and "Cols": an integer entry; accepted, the sheet shows the new size.
+void ReadSheetSize(int column1, int column2, int32_t low, int32_t high, int& size) {
+  OpenEntryField(column1, 3, column2, 3);
+  int32_t value = 0;
+  ReadIntegerInRange(low, high, value);
+  if (MessageNumber != 0) return;
+  size = value;
+  ShowDataSheet();
+}
+
+void ReadGroupCount() {
+  OpenEntryField(14, 10, 16, 10);
+  int32_t value = 0;
+  ReadIntegerInRange(MinGroups, MaxGroups, value);
+  GroupCount = MessageNumber == 0 ? value : 10;
+  DeriveGroupWidth();
+}
+
+void ReadGroupWidth() {
+  OpenEntryField(8, 9, 19, 9);
+  ReadNumber(GroupWidth);
+  if (!(GroupWidth >= SmallestWidth)) GroupWidth = 1.0L;
+  DeriveGroupCount();
+  if (MessageNumber != 0) {
+    GroupCount = 20;
+    DeriveGroupWidth();
+  }
+}
+
+// The sample changed (or may have): new statistics, classes from its
+// smallest value.
+void NewSample() {
+  ComputeStatistics();
+  GroupStart = SummaryStatistics.Min;
+  DeriveGroupWidth();
+}
+
+void EnterMenu() {
+  Sheet.DataMode = 1;
+  SearchText = "ONE-VARIABLE";
+  Sheet.RowCount = 20;
+  Sheet.ColumnCount = 5;
+  Sheet.RowHeight = 1;
+  GroupCount = 2;
+  GroupStart = 0;
+  ClearSheet();
+  ComputeStatistics();
+  DeriveGroupWidth();
+  ForgetHistogram();
+  ShowDataSheet();
+}
+
+// Carries out a key; false when the menu is to be left.
+bool CarryOut(uint8_t& key) {
+  switch (key) {
+    case KeyEsc:
+      if (MayDiscardWork()) return false;
+      key = 0;  // stay, and draw nothing again
+      break;
+    case 'B':
+      DrawBoxPlot();
+      break;
+    case 'C':
+      ReadSheetSize(18, 19, 2, MaxColumns, Sheet.ColumnCount);
+      break;
+    case 'E':
+      EditData();
+      break;
+    case 'F':
+      ShowClassList(ClassListKind::Frequencies);
+      DrawHistogram();
+      break;
+    case 'G':
+      ReadGroupCount();
+      break;
+    case 'H':
+      if (DeriveGroupCount()) DrawHistogram();
+      break;
+    case 'L':
+      EditLabels();
+      break;
+    case 'M':
+      OpenEntryField(12, 8, 19, 8);
+      ReadNumber(GroupStart);
+      break;
+    case 'N':
+      DrawNormalOverlay();
+      break;
+    case 'O':
+      LoadDataFile();
+      break;
+    case 'P':
+      if (PrinterReady()) ShowClassList(ClassListKind::Both);
+      break;
+    case 'Q':
+      ShowClassList(ClassListKind::Quantiles);
+      if (MessageNumber == 0) ShowDataSheet();
+      break;
+    case 'R':
+      ReadSheetSize(7, 9, 1, MaxRows, Sheet.RowCount);
+      break;
+    case 'S':
+      ShowStatisticsBox();
+      PressAnyKey();
+      break;
+    case 'W':
+      ReadGroupWidth();
+      break;
+    case 'Z':
+      ZerosCommand();
+      break;
+    default:
+      DispatchDataKey(key);
+      // Help covered the plot area; the sample is shown again.
+      if (key == '?') ShowDataSheet();
+      break;
+  }
+  if (kDataChangingKeys.Contains(key)) NewSample();
+  return true;
+}
+
+}  // namespace
+
+void OneVariableMenu() {
+  SheetHold hold;
+  if (!hold.Held()) return;  // message 17 "no more room"
+  EnterMenu();
+  uint8_t key = CtrlKey('K');  // so that the menu is drawn the first time
+  bool listShown = false;
+  do {
+    // A key list covered the menu, so after a command chosen from it the menu
+    // is drawn again too.
+    const bool drawn = RedrawKeySet.Contains(key) || kOwnRedrawKeys.Contains(key) || listShown;
+    if (drawn) DrawMenu();
+    ShowMessage();
+    WriteValueFields(drawn, key);
+    GlobalKeySet = StandardKeySet;
+    key = ChooseKey(GlobalKeySet + kMenuLetters);
+    listShown = key == CtrlKey('K') || key == KeyAltK;
+  } while (CarryOut(key));
+}

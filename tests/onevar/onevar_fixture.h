@@ -1,0 +1,43 @@
+// The one-variable analysis on a headless VGA screen: a graphics pass with the
+// plot frames (PlotTest), the numeric library, the data context reset and a
+// one-variable sheet of zeros. SetSample lays a sample out on the sheet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "datasheet/sheet.h"
+#include "formula/numlib.h"
+#include "onevar/groups.h"
+#include "onevar/statistics.h"
+#include "platform/memory.h"
+#include "plot/plot_fixture.h"
+
+class OneVarTest : public PlotTest {
+ public:
+  void SetUp() override {
+    PlotTest::SetUp();
+    mem::SetBudget(mem::DefaultBudget);
+    InitNumericLibrary();
+    Sheet = DataSheet{};
+    ResetDataContext();
+    Sheet.DataMode = 1;
+    Sheet.RowCount = 20;
+    Sheet.ColumnCount = 5;
+    ClearSheet();
+    GroupStart = 0;
+    GroupCount = 2;
+    GroupWidth = 1;
+    MessageNumber = 0;
+  }
+
+  // The values row by row over `columns` columns; they must fill whole rows.
+  static void SetSample(const std::vector<long double>& values, int columns) {
+    ASSERT_EQ(values.size() % columns, 0u) << "the values must fill whole rows";
+    Sheet.ColumnCount = columns;
+    Sheet.RowCount = static_cast<int>(values.size()) / columns;
+    for (size_t k = 0; k < values.size(); ++k)
+      Sheet.Value(static_cast<int>(k) / columns + 1, static_cast<int>(k) % columns + 1) = values[k];
+  }
+};
