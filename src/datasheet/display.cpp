@@ -1,8 +1,9 @@
 // Drawing the data grid in the PlotWindow and scrolling it.
+#include "datasheet/display.h"
+
 #include <algorithm>
 #include <string>
 
-#include "datasheet/display.h"
 #include "platform/graphics.h"
 #include "shell/layout.h"
 #include "shell/toolkit.h"
@@ -11,7 +12,9 @@ GridGeometry Grid;
 
 namespace {
 
-const ScreenWindowRecord& Plot() { return ScreenWindow[PlotWindow]; }
+const ScreenWindowRecord& Plot() {
+  return ScreenWindow[PlotWindow];
+}
 
 }  // namespace
 
@@ -20,7 +23,9 @@ void WritePlainText(const std::string& text) {
   gfx::OutText(text);
 }
 
-void LayoutGridForScreen() { Grid = LayoutGrid(Sheet, Plot().columns, Plot().rows - 3); }
+void LayoutGridForScreen() {
+  Grid = LayoutGrid(Sheet, Plot().columns, Plot().rows - 3);
+}
 
 void ShowDataSheet() {
   ClearWindow(PlotWindow);

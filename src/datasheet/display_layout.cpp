@@ -13,7 +13,9 @@ namespace {
 // The code-page-437 arrows of the status line.
 constexpr char ArrowUp = 24, ArrowDown = 25, ArrowRight = 26, ArrowLeft = 27;
 
-int LastShownRow(const GridGeometry& grid) { return grid.FirstShownRow + grid.ShownRows - 1; }
+int LastShownRow(const GridGeometry& grid) {
+  return grid.FirstShownRow + grid.ShownRows - 1;
+}
 int LastShownColumn(const GridGeometry& grid) {
   return grid.FirstShownColumn + grid.ShownColumns - 1;
 }
@@ -65,18 +67,19 @@ bool GridFitsSheet(const DataSheet& sheet, const GridGeometry& grid) {
 
 void ClampShownPart(const DataSheet& sheet, GridGeometry& grid) {
   grid.FirstShownRow = ClampFirst(grid.FirstShownRow, grid.ShownRows, sheet.RowCount);
-  grid.FirstShownColumn =
-      ClampFirst(grid.FirstShownColumn, grid.ShownColumns, sheet.ColumnCount);
+  grid.FirstShownColumn = ClampFirst(grid.FirstShownColumn, grid.ShownColumns, sheet.ColumnCount);
 }
 
-std::string TitleLineText(const DataSheet& sheet) { return "Data " + sheet.DataSetName + " is "; }
+std::string TitleLineText(const DataSheet& sheet) {
+  return "Data " + sheet.DataSetName + " is ";
+}
 
 std::string LabelLineText(const DataSheet& sheet, const GridGeometry& grid) {
   std::string line;
   for (int g = grid.FirstShownColumn; g <= LastShownColumn(grid); ++g) {
     // The one-variable sample is one set of values: its label shows once.
-    bool labelled = (sheet.DataMode == 2 || g == grid.FirstShownColumn) && g >= 1 &&
-                    g <= MaxColumns;
+    bool labelled =
+        (sheet.DataMode == 2 || g == grid.FirstShownColumn) && g >= 1 && g <= MaxColumns;
     line += Centred(labelled ? sheet.Label(g) : std::string(), grid.ColumnWidth);
   }
   return line;
@@ -101,20 +104,36 @@ std::string StatusLineText(const DataSheet& sheet, const GridGeometry& grid) {
   return status;
 }
 
-bool ScrollGeometry(const DataSheet& sheet, GridGeometry& grid, uint8_t key,
-                    bool& columnsChanged) {
+bool ScrollGeometry(const DataSheet& sheet, GridGeometry& grid, uint8_t key, bool& columnsChanged) {
   const GridGeometry before = grid;
   switch (key) {
     // Home and End page through the columns; PgUp and PgDn through the rows.
-    case KeyHome: grid.FirstShownColumn -= grid.ShownColumns; break;
-    case KeyLeft: grid.FirstShownColumn -= 1; break;
-    case KeyRight: grid.FirstShownColumn += 1; break;
-    case KeyEnd: grid.FirstShownColumn += grid.ShownColumns; break;
-    case KeyUp: grid.FirstShownRow -= 1; break;
-    case KeyPgUp: grid.FirstShownRow -= grid.ShownRows; break;
-    case KeyDown: grid.FirstShownRow += 1; break;
-    case KeyPgDn: grid.FirstShownRow += grid.ShownRows; break;
-    default: break;
+    case KeyHome:
+      grid.FirstShownColumn -= grid.ShownColumns;
+      break;
+    case KeyLeft:
+      grid.FirstShownColumn -= 1;
+      break;
+    case KeyRight:
+      grid.FirstShownColumn += 1;
+      break;
+    case KeyEnd:
+      grid.FirstShownColumn += grid.ShownColumns;
+      break;
+    case KeyUp:
+      grid.FirstShownRow -= 1;
+      break;
+    case KeyPgUp:
+      grid.FirstShownRow -= grid.ShownRows;
+      break;
+    case KeyDown:
+      grid.FirstShownRow += 1;
+      break;
+    case KeyPgDn:
+      grid.FirstShownRow += grid.ShownRows;
+      break;
+    default:
+      break;
   }
   ClampShownPart(sheet, grid);
   columnsChanged = grid.FirstShownColumn != before.FirstShownColumn;

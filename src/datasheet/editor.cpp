@@ -1,10 +1,11 @@
 // "Edit": the cursor over the data grid and the keys of the "Edit" box.
+#include "datasheet/editor.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
-#include "datasheet/editor.h"
 #include "formula/read_number.h"
 #include "platform/graphics.h"
 #include "shell/layout.h"

@@ -32,15 +32,14 @@ struct EditorCursor {
 // Home, Up, PgUp, Left, Right, End, Down, PgDn: the cursor's new cell. A move
 // past either end wraps round once; the result always lies within the rows
 // and columns in use.
-EditorCursor MoveCursor(const DataSheet& sheet, EditorCursor cursor, uint8_t key,
-                        int shownRows);
+EditorCursor MoveCursor(const DataSheet& sheet, EditorCursor cursor, uint8_t key, int shownRows);
 // The cell after an entry: along the row (row by row) or down the column;
 // the last cell of the sheet stays.
 EditorCursor AdvanceCursor(const DataSheet& sheet, EditorCursor cursor);
 // FirstShownRow and FirstShownColumn paged so that the cursor's cell is shown.
 // Returns whether the rows and whether the columns moved.
-void PageToCursor(const DataSheet& sheet, GridGeometry& grid, EditorCursor cursor,
-                  bool& rowsMoved, bool& columnsMoved);
+void PageToCursor(const DataSheet& sheet, GridGeometry& grid, EditorCursor cursor, bool& rowsMoved,
+                  bool& columnsMoved);
 
 // A new row of zeros at row (the rows from there move down; row 200 is lost).
 void InsertRow(DataSheet& sheet, int row);

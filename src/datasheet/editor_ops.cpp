@@ -32,23 +32,41 @@ bool PageTo(int index, int& first, int shown, int count) {
   return first != before;
 }
 
-void ZeroRow(DataSheet& sheet, int row) { sheet.Cells[row - 1].fill(0.0L); }
+void ZeroRow(DataSheet& sheet, int row) {
+  sheet.Cells[row - 1].fill(0.0L);
+}
 
 }  // namespace
 
-EditorCursor MoveCursor(const DataSheet& sheet, EditorCursor cursor, uint8_t key,
-                        int shownRows) {
+EditorCursor MoveCursor(const DataSheet& sheet, EditorCursor cursor, uint8_t key, int shownRows) {
   int r = cursor.Row, c = cursor.Column;
   switch (key) {
-    case KeyHome: r = 1; break;
-    case KeyUp: r -= 1; break;
-    case KeyPgUp: r -= shownRows; break;
-    case KeyLeft: c -= 1; break;
-    case KeyRight: c += 1; break;
-    case KeyEnd: r = sheet.RowCount; break;
-    case KeyDown: r += 1; break;
-    case KeyPgDn: r += shownRows; break;
-    default: break;
+    case KeyHome:
+      r = 1;
+      break;
+    case KeyUp:
+      r -= 1;
+      break;
+    case KeyPgUp:
+      r -= shownRows;
+      break;
+    case KeyLeft:
+      c -= 1;
+      break;
+    case KeyRight:
+      c += 1;
+      break;
+    case KeyEnd:
+      r = sheet.RowCount;
+      break;
+    case KeyDown:
+      r += 1;
+      break;
+    case KeyPgDn:
+      r += shownRows;
+      break;
+    default:
+      break;
   }
   return {Wrap(r, sheet.RowCount), Wrap(c, sheet.ColumnCount)};
 }
@@ -64,11 +82,10 @@ EditorCursor AdvanceCursor(const DataSheet& sheet, EditorCursor cursor) {
   return cursor;  // the last cell
 }
 
-void PageToCursor(const DataSheet& sheet, GridGeometry& grid, EditorCursor cursor,
-                  bool& rowsMoved, bool& columnsMoved) {
+void PageToCursor(const DataSheet& sheet, GridGeometry& grid, EditorCursor cursor, bool& rowsMoved,
+                  bool& columnsMoved) {
   rowsMoved = PageTo(cursor.Row, grid.FirstShownRow, grid.ShownRows, sheet.RowCount);
-  columnsMoved =
-      PageTo(cursor.Column, grid.FirstShownColumn, grid.ShownColumns, sheet.ColumnCount);
+  columnsMoved = PageTo(cursor.Column, grid.FirstShownColumn, grid.ShownColumns, sheet.ColumnCount);
 }
 
 void InsertRow(DataSheet& sheet, int row) {

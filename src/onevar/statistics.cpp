@@ -43,32 +43,40 @@ void RankSample(int n) {
   }
 }
 
-// Mean, mean deviation and standard deviation (divisor n).
+// Mean, mean deviation and standard deviation (divisor n), in three passes.
 //
-// The mean is the smallest value plus the mean distance from it: a sample of
-// equal values then has exactly that value as its mean, and the sum runs over
-// small numbers when the values share a large offset. The variance is the
-// corrected two-pass form (S2 - S1^2 / n) / n with S1, S2 the sums of the
-// deviations from the mean and of their squares: S1 would be 0 in exact
-// arithmetic and takes out the error the rounded mean leaves in S2.
+// 1. The mean is the smallest value plus the mean distance from it: a sample
+//    of equal values then has exactly that value as its mean, and the sum runs
+//    over small numbers when the values share a large offset.
+// 2. With S1 and S2 the sums of the deviations d from that mean and of their
+//    squares, the variance is the corrected two-pass form (S2 - S1^2 / n) / n:
+//    S1 would be 0 in exact arithmetic and takes out the error the rounded
+//    mean leaves in S2. S1 / n is also what the rounded mean lacks.
+// 3. The mean deviation sums |d - S1 / n|, the distances from the mean
+//    carried to more digits than one extended real holds: values next to the
+//    mean would otherwise each add the mean's rounding error.
 void ComputeMoments(int n, long double smallest, SummaryStatisticsRecord& s) {
   CompensatedSum distance;
   ForEachValue([&](long double x) { distance.Add(x - smallest); });
-  s.Mean = smallest + distance.Value() / n;
+  const long double mean = smallest + distance.Value() / n;
 
-  CompensatedSum sum1, sum2, absolute;
+  CompensatedSum sum1, sum2;
   ForEachValue([&](long double x) {
-    const long double d = x - s.Mean;
+    const long double d = x - mean;
     sum1.Add(d);
     sum2.Add(d * d);
-    absolute.Add(std::fabs(d));
   });
   const long double s1 = sum1.Value();
   const long double variance = (sum2.Value() - s1 * s1 / n) / n;
   // Rounding may leave a tiny negative remainder for a sample of (nearly)
   // equal values, whose spread is then 0.
   s.StdDev = variance > 0 ? std::sqrt(variance) : 0;
+
+  const long double meanError = s1 / n;
+  CompensatedSum absolute;
+  ForEachValue([&](long double x) { absolute.Add(std::fabs((x - mean) - meanError)); });
   s.MeanDev = absolute.Value() / n;
+  s.Mean = mean + meanError;
 }
 
 // The q-th quartile is the q-th 4-quantile.

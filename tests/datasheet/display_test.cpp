@@ -334,6 +334,18 @@ TEST_F(GridOnScreen, StatusLineWithArrowsAndScrollingThroughTheDispatcher) {
   EXPECT_EQ(Trim(PlotRow(29)), "Rows 28..53 of 200; \u2191 \u2193 for more");
 }
 
+TEST_F(GridOnScreen, ScrollingSidewaysRedrawsTheLabels) {
+  UseSheet(2, 24, 20);  // four columns of 12 from column 5
+  Sheet.Value(1, 5) = 5;
+  ShowDataSheet();
+  EXPECT_EQ(Trim(PlotRow(3)), "     Column   1  Column   2  Column   3  Column   4");
+  uint8_t key = KeyRight;
+  DispatchDataKey(key);
+  EXPECT_EQ(Trim(PlotRow(3)), "     Column   2  Column   3  Column   4  Column   5");
+  EXPECT_EQ(Trim(PlotRow(4)), "        0.000       0.000       0.000       5.000");
+  EXPECT_EQ(Trim(PlotRow(29)), "Clms 2..5 of 20; \u2192 \u2190 for more");
+}
+
 // ---------------------------------------------------------------------------
 // The "Format" box.
 

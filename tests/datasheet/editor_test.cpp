@@ -1,11 +1,12 @@
 // The data editor: cursor moves and paging, the row and column operations on
 // the sheet, and "Edit" and "Edit Labels" driven by keys on a headless screen.
+#include "datasheet/editor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "datasheet/editor.h"
 #include "editor_fixture.h"
 #include "platform/memory.h"
 #include "shell/toolkit.h"
@@ -375,13 +376,16 @@ TEST_F(EditorTest, DeleteAsksForTheCountBelowTheCursorRow) {
 // Deleting from the top of a scrolled grid: the grid is pulled back so that it
 // ends at the new last row, and the cursor stays on the grid.
 TEST_F(EditorTest, DeleteNearTheEndPullsTheGridBack) {
-  StartScript("{PgDn}D200{Enter}{Esc}");
+  // The entry after the deletion goes to the new last row.
+  StartScript("{PgDn}D200{Enter}5{Enter}{Esc}");
   UseSheet(2, 45, 2);  // PgDn: cursor row 27, rows 20..45 shown
   NumberRows(Sheet);
   EditData();
   EXPECT_EQ(Sheet.RowCount, 26);
+  EXPECT_EQ(Sheet.Value(26, 1), 5);
+  EXPECT_EQ(Sheet.Value(27, 1), 46);  // row 46 moved up, below the rows in use
   EXPECT_EQ(Trim(PlotRow(3)), At17("    1.000       0.000"));
-  EXPECT_EQ(Trim(PlotRow(28)), At17("   26.000       0.000"));
+  EXPECT_EQ(Trim(PlotRow(28)), At17("    5.000       0.000"));
   EXPECT_EQ(Trim(PlotRow(29)), "");  // every row shows
   EXPECT_FALSE(GridHasStrayPixels());
 }

@@ -64,10 +64,10 @@ TEST_F(ClassListsTest, FourClassesListTheQuartiles) {
 }
 
 TEST_F(ClassListsTest, ALongLabelAndAWideFormatMoveTheColumns) {
-  Prepare(10, 3, 5);
   Sheet.Label(1) = "Temperatures";
   Sheet.FieldWidth = 9;
   Sheet.Places = 2;
+  Prepare(10, 3, 5);
   // h1 is "Temperatures range" (18 < 19), padded to 19, then "   Freq".
   EXPECT_EQ(ClassListTitle(Kind::Frequencies), "Temperatures range    Freq");
   EXPECT_EQ(ClassListLine(Kind::Frequencies, 1), "     1.00      3.99      3");

@@ -159,7 +159,7 @@ TEST_F(GroupsTest, TheCountComesFromTheWidth) {
     EXPECT_EQ(DeriveGroupCount(), c.message == 0);
     EXPECT_EQ(MessageNumber, c.message);
     EXPECT_EQ(GroupCount, c.count);
-    EXPECT_NEAR(GroupWidth, c.widthAfter, 1E-18L);
+    EXPECT_TRUE(NearL(GroupWidth, c.widthAfter, 1E-18L));
   }
 }
 

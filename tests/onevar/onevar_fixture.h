@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "datasheet/sheet.h"
@@ -13,6 +15,16 @@
 #include "onevar/statistics.h"
 #include "platform/memory.h"
 #include "plot/plot_fixture.h"
+
+// a and b differ by at most tolerance, compared in extended precision
+// (EXPECT_NEAR compares doubles, which hold fewer digits than the results).
+inline testing::AssertionResult NearL(long double a, long double b, long double tolerance) {
+  if (std::fabs(a - b) <= tolerance) return testing::AssertionSuccess();
+  std::ostringstream why;
+  why.precision(21);
+  why << a << " and " << b << " differ by " << std::fabs(a - b) << ", more than " << tolerance;
+  return testing::AssertionFailure() << why.str();
+}
 
 class OneVarTest : public PlotTest {
  public:

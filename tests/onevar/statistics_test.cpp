@@ -44,14 +44,14 @@ TEST_F(StatisticsTest, SmallSamplesGiveTheirSummary) {
     const SummaryStatisticsRecord& s = SummaryStatistics;
     constexpr long double tolerance = 1E-18L;
     EXPECT_EQ(s.Items, static_cast<int>(c.values.size()));
-    EXPECT_NEAR(s.Min, c.min, tolerance);
-    EXPECT_NEAR(s.Q1, c.q1, tolerance);
-    EXPECT_NEAR(s.Median, c.median, tolerance);
-    EXPECT_NEAR(s.Q3, c.q3, tolerance);
-    EXPECT_NEAR(s.Max, c.max, tolerance);
-    EXPECT_NEAR(s.Mean, c.mean, tolerance);
-    EXPECT_NEAR(s.MeanDev, c.meanDev, tolerance);
-    EXPECT_NEAR(s.StdDev, c.stdDev, tolerance);
+    EXPECT_TRUE(NearL(s.Min, c.min, tolerance));
+    EXPECT_TRUE(NearL(s.Q1, c.q1, tolerance));
+    EXPECT_TRUE(NearL(s.Median, c.median, tolerance));
+    EXPECT_TRUE(NearL(s.Q3, c.q3, tolerance));
+    EXPECT_TRUE(NearL(s.Max, c.max, tolerance));
+    EXPECT_TRUE(NearL(s.Mean, c.mean, tolerance));
+    EXPECT_TRUE(NearL(s.MeanDev, c.meanDev, tolerance));
+    EXPECT_TRUE(NearL(s.StdDev, c.stdDev, tolerance));
     // The ends of the histogram's and box plot's axis.
     EXPECT_EQ(ScatterState.LeftLabel, s.Min);
     EXPECT_EQ(ScatterState.RightLabel, s.Max);
@@ -180,11 +180,11 @@ TEST_F(StatisticsTest, LargeOffsetsKeepTheSpreadExact) {
     const ExactSummary exact = Exactly(c.values);
     const SummaryStatisticsRecord& s = SummaryStatistics;
     ASSERT_GT(exact.stdDev, 0);
-    EXPECT_NEAR(s.StdDev / exact.stdDev, 1, 1E-17L) << s.StdDev << " vs " << exact.stdDev;
-    EXPECT_NEAR(s.MeanDev / exact.meanDev, 1, 1E-17L) << s.MeanDev << " vs " << exact.meanDev;
+    EXPECT_TRUE(NearL(s.StdDev / exact.stdDev, 1, 1E-17L));
+    EXPECT_TRUE(NearL(s.MeanDev / exact.meanDev, 1, 1E-17L));
     // The mean itself can be no closer than the values' own spacing.
     const long double spacing = std::fabs(std::nextafter(s.Mean, 0.0L) - s.Mean);
-    EXPECT_NEAR(s.Mean, exact.mean, spacing);
+    EXPECT_TRUE(NearL(s.Mean, exact.mean, spacing));
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(StatisticsTest, AnOffsetOfTwoToTheFortyWorkedByHand) {
   ComputeStatistics();
   EXPECT_EQ(SummaryStatistics.Mean, offset + 0.3125L);
   EXPECT_EQ(SummaryStatistics.MeanDev, 0.125L);
-  EXPECT_NEAR(SummaryStatistics.StdDev, std::sqrt(5.0L) / 16, 1E-19L);
+  EXPECT_TRUE(NearL(SummaryStatistics.StdDev, std::sqrt(5.0L) / 16, 1E-19L));
   EXPECT_EQ(SummaryStatistics.Q1, offset + 0.15625L);
   EXPECT_EQ(SummaryStatistics.Median, offset + 0.3125L);
 }

@@ -25,14 +25,18 @@ std::string Trimmed(std::string s) {
 
 // The 24 x 2 sheet of the two-variable menu: columns of 12 from column 17,
 // labels on line 3, row i on line 3 + i.
-std::string GridRow(const play::WindowText& plot, int row) { return Trimmed(plot.Row(3 + row)); }
-std::string At17(const std::string& text) { return std::string(16, ' ') + text; }
+std::string GridRow(const play::WindowText& plot, int row) {
+  return Trimmed(plot.Row(3 + row));
+}
+std::string At17(const std::string& text) {
+  return std::string(16, ' ') + text;
+}
 
 TEST(EditorScenario, ValuesFormulasAndCursorKeys) {
   // 5, then (2+3)*2 in the next column; the cursor wraps from column 1 to 2
   // of row 3 for -1.5; a bad entry over that cell leaves it alone.
-  const play::PlayResult run = PlayIn(
-      "2E5{Enter}(2+3)*2{Enter}{Down}{Left}-1.5{Enter}{Up}{Right}4){Enter}{snap bad}{Esc}");
+  const play::PlayResult run =
+      PlayIn("2E5{Enter}(2+3)*2{Enter}{Down}{Left}-1.5{Enter}{Up}{Right}4){Enter}{snap bad}{Esc}");
   const play::WindowText& plot = run.Window(2);
   EXPECT_EQ(Trimmed(plot.Row(1)), "Data NONAME is");
   EXPECT_EQ(Trimmed(plot.Row(3)), At17(" Column   1  Column   2"));
@@ -61,8 +65,8 @@ TEST(EditorScenario, ColumnByColumnInputAfterCtrlI) {
 TEST(EditorScenario, InsertDeleteAndTheCountOfRows) {
   // Rows 1..3 hold 1, 2, 3 (typed down the column); a row is inserted before
   // row 2, then row 3 (the old row 2) and the one below it are deleted.
-  const play::PlayResult run = PlayIn(
-      "2{Ctrl-I}E1{Enter}2{Enter}3{Enter}{Home}{Down}I{snap inserted}{Down}D1{Enter}{Esc}");
+  const play::PlayResult run =
+      PlayIn("2{Ctrl-I}E1{Enter}2{Enter}3{Enter}{Home}{Down}I{snap inserted}{Down}D1{Enter}{Esc}");
   const play::ScreenText insertedScreen = run.Snap("inserted");
   const play::WindowText& inserted = insertedScreen.Window(2);
   // (Row 2, the new one, carries the cursor frame here.)
@@ -88,7 +92,8 @@ TEST(EditorScenario, UndoEndsTheEditorButTheWorkCountsAsTouched) {
 }
 
 TEST(GridScenario, CursorKeysScrollTheGridAndCtrlFChangesItsFormat) {
-  const play::PlayResult run = PlayIn("2R200{Enter}{PgDn}{Down}{snap scrolled}{Ctrl-F}S{snap format}{Esc}");
+  const play::PlayResult run =
+      PlayIn("2R200{Enter}{PgDn}{Down}{snap scrolled}{Ctrl-F}S{snap format}{Esc}");
   const play::ScreenText scrolledScreen = run.Snap("scrolled");
   const play::WindowText& scrolled = scrolledScreen.Window(2);
   EXPECT_EQ(Trimmed(scrolled.Row(29)), "Rows 28..53 of 200; \u2191 \u2193 for more");
@@ -110,9 +115,8 @@ TEST(GridScenario, CtrlPPrintsTheSheetWhenNoGraphIsShown) {
   const play::PlayResult run = PlayIn("2E7{Enter}{Esc}LCL{Ctrl-Y}{Enter}{Esc}{Ctrl-P}");
   const std::string printed = run.ownDir->Read("LPT1.PRN");
   // Title, labels (column 2's label emptied), then the 24 rows.
-  const std::string expected = std::string("Data NONAME is \r\n") +
-                               " Column   1 " + std::string(12, ' ') + "\r\n" +
-                               "    7.000       0.000   \r\n";
+  const std::string expected = std::string("Data NONAME is \r\n") + " Column   1 " +
+                               std::string(12, ' ') + "\r\n" + "    7.000       0.000   \r\n";
   EXPECT_EQ(printed.substr(0, expected.size()), expected);
   size_t lines = 0;
   for (char c : printed) lines += c == '\n';
