@@ -92,7 +92,7 @@ void DeleteCommand(EditorRun& run) {
   FirstKeyReplaces = true;
   ClearCells(1, 6, 19, 6);
   WriteHot("curs row +    below");
-  NumberEntryDefault = "0";
+  NumberEntryDefault.assign(1, '0');  // (not = "0": a false -Wrestrict of GCC 12)
   OpenEntryField(12, 6, 13, 6);
   int32_t below = 0;
   ReadIntegerInRange(0, 200, below);

@@ -36,7 +36,8 @@ std::string Columns(ClassListKind kind, const std::string& line) {
 
 std::string RangeHeading() {
   std::string h = Sheet.Label(1) + " range";
-  if (h.size() < static_cast<size_t>(2 * Sheet.FieldWidth + 1)) h.resize(2 * Sheet.FieldWidth + 1, ' ');
+  if (h.size() < static_cast<size_t>(2 * Sheet.FieldWidth + 1))
+    h.resize(2 * Sheet.FieldWidth + 1, ' ');
   return h + "   Freq";
 }
 

@@ -50,10 +50,10 @@ class SheetHold {
 void DrawMenu() {
   ClearWindow(MenuWindow);
   WriteTitle("One-Variable Menu");
-  for (const char* line : {"@Rows:      @Cols: ", " @Old  @Edit   @Zeros", "       @Label", "",
-                           "     @Histogram", "@Min value:", "@Width:", "     @Groups:", "",
-                           "  @Frequency table", "     @Quantiles", " @Box and Whiskers", "",
-                           "    @Statistics", "       @Print", "  @Normal overlay"}) {
+  for (const char* line :
+       {"@Rows:      @Cols: ", " @Old  @Edit   @Zeros", "       @Label", "", "     @Histogram",
+        "@Min value:", "@Width:", "     @Groups:", "", "  @Frequency table", "     @Quantiles",
+        " @Box and Whiskers", "", "    @Statistics", "       @Print", "  @Normal overlay"}) {
     if (*line == '\0')
       NewLine();
     else
@@ -64,7 +64,9 @@ void DrawMenu() {
 // Each field is written when the menu was drawn or after the keys that can
 // change it.
 void WriteValueFields(bool drawn, uint8_t lastKey) {
-  auto after = [drawn, lastKey](const char* keys) { return drawn || KeySet(keys).Contains(lastKey); };
+  auto after = [drawn, lastKey](const char* keys) {
+    return drawn || KeySet(keys).Contains(lastKey);
+  };
   if (after("OR")) WriteIntField(7, 9, 3, Sheet.RowCount);
   if (after("CO")) WriteIntField(18, 19, 3, Sheet.ColumnCount);
   if (after("CERMOZ")) WriteRealField(12, 19, 8, 8, 6, GroupStart);

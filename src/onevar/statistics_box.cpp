@@ -25,9 +25,9 @@ void ShowStatisticsBox() {
   // hot-letter mark.
   WritePlainText(("File: " + Sheet.DataSetName).substr(0, FileLineLimit));
   NewLine();
-  for (const char* line : {"   Items:", "", "     Min:", "Quartile:", "  Median:", "Quartile:",
-                           "     Max:", "", "   Range:", "MidRange:", "    Mean:", "",
-                           "Mean Dev:", " Std Dev:"}) {
+  for (const char* line :
+       {"   Items:", "", "     Min:", "Quartile:", "  Median:", "Quartile:", "     Max:", "",
+        "   Range:", "MidRange:", "    Mean:", "", "Mean Dev:", " Std Dev:"}) {
     if (*line == '\0')
       NewLine();
     else

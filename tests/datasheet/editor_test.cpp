@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -490,6 +491,35 @@ TEST_F(EditorTest, WithoutRoomForTheUndoCopyNothingIsEdited) {
   EXPECT_EQ(MessageNumber, 17);
   EXPECT_FALSE(Sheet.WorkTouched);
   mem::ReleaseToMark(mark);
+}
+
+// Long runs of random editor keys (counts and values typed into the fields)
+// keep the sheet within its limits and the grid on the sheet, and leave no
+// cursor frame behind.
+TEST_F(EditorTest, RandomKeysKeepTheSheetWithinItsLimits) {
+  const std::vector<std::string> keys = {
+      "I",       "I",      "D",      "D",       "T",           "S",      "L",      "R",
+      "{Up}",    "{Down}", "{Left}", "{Right}", "{PgUp}",      "{PgDn}", "{Home}", "{End}",
+      "0",       "7",      "-",      "(",       ".",           "[",      "{{",     "{Enter}",
+      "{Enter}", ")",      "*",      "9",       "{Backspace}", "{Ins}",  "{Del}"};
+  std::mt19937 rng(12345);
+  for (int run = 0; run < 6; ++run) {
+    SCOPED_TRACE(run);
+    std::string script;
+    for (int k = 0; k < 500; ++k) script += keys[rng() % keys.size()];
+    // Enter ends a pending entry; Esc then leaves (Esc in an entry acts as Enter).
+    StartScript(script + "{Enter}{Esc}{Esc}{Esc}");
+    UseSheet(2, 1 + static_cast<int>(rng() % 30), 2 + static_cast<int>(rng() % 4));
+    EditData();
+    EXPECT_GE(Sheet.RowCount, 1);
+    EXPECT_LE(Sheet.RowCount, MaxRows);
+    EXPECT_GE(Sheet.ColumnCount, 1);
+    EXPECT_LE(Sheet.ColumnCount, MaxColumns);
+    EXPECT_TRUE(GridFitsSheet(Sheet, Grid));
+    EXPECT_LE(Sheet.HorColumn, Sheet.ColumnCount);
+    EXPECT_LE(Sheet.VerColumn, Sheet.ColumnCount);
+    EXPECT_FALSE(GridHasStrayPixels());
+  }
 }
 
 // ---------------------------------------------------------------------------

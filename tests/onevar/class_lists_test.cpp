@@ -1,5 +1,7 @@
 // The frequency table and quantile lists: their titles and lines, the list
 // browsed on the screen and the list of both printed.
+#include "onevar/class_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "help/textlist.h"
-#include "onevar/class_lists.h"
 #include "onevar_fixture.h"
 #include "platform/printer_port.h"
 #include "printing/printer_device.h"
@@ -84,8 +85,9 @@ TEST_F(ClassListsTest, TheFrequencyTableIsBrowsedInThePlotWindow) {
   DeriveGroupWidth();
   Sheet.GridShown = true;
   std::vector<std::string> shown;
-  RunWithKeys("{snap list}{Esc}", [] { ShowClassList(Kind::Frequencies); },
-              [&shown](const std::string&) { shown = WindowText(PlotWindow); });
+  RunWithKeys(
+      "{snap list}{Esc}", [] { ShowClassList(Kind::Frequencies); },
+      [&shown](const std::string&) { shown = WindowText(PlotWindow); });
   ASSERT_GE(shown.size(), 4u);
   const int columns = ScreenWindow[PlotWindow].columns;
   auto centred = [columns](const std::string& text) {

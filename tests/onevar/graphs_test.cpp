@@ -57,9 +57,9 @@ TEST_F(GraphsTest, TheStatisticsBoxShowsTheStoredSummary) {
   ShowStatisticsBox();
   const std::vector<std::string> rows = WindowText(MenuWindow);
   const std::vector<std::pair<int, std::string>> expected = {
-      {1, "    Statistics"},    {3, "File: A@B"},         {4, "   Items: 4"},
-      {6, "     Min:   1.000"}, {7, "Quartile:   1.250"}, {8, "  Median:   2.500"},
-      {9, "Quartile:   3.750"}, {10, "     Max:   4.000"}, {12, "   Range:   3.000"},
+      {1, "    Statistics"},     {3, "File: A@B"},          {4, "   Items: 4"},
+      {6, "     Min:   1.000"},  {7, "Quartile:   1.250"},  {8, "  Median:   2.500"},
+      {9, "Quartile:   3.750"},  {10, "     Max:   4.000"}, {12, "   Range:   3.000"},
       {13, "MidRange:   2.500"}, {14, "    Mean:   2.500"}, {16, "Mean Dev:   1.000"},
       {17, " Std Dev:   1.118"}};
   for (const auto& [row, text] : expected) EXPECT_EQ(rows[row - 1], Padded(text)) << "row " << row;
@@ -226,8 +226,14 @@ struct StepsCase {
 
 TEST(FitCurveSteps, CountsTheEvaluationsBelowTheRightEnd) {
   const std::vector<StepsCase> cases = {
-      {0, 10, 1, 10},   {0, 10, 3, 4},  {-1, 1, 0.5L, 4},   {0, 10, 0, 0},
-      {0, 10, -1, 0},   {5, 5, 1, 0},   {5, 4, 1, 0},       {0, 1E30L, 1E-30L, 1000000000},
+      {0, 10, 1, 10},
+      {0, 10, 3, 4},
+      {-1, 1, 0.5L, 4},
+      {0, 10, 0, 0},
+      {0, 10, -1, 0},
+      {5, 5, 1, 0},
+      {5, 4, 1, 0},
+      {0, 1E30L, 1E-30L, 1000000000},
       {1E18L, 1E18L + 1024, 1, 1024},
   };
   for (const StepsCase& c : cases)

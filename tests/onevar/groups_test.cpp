@@ -1,10 +1,11 @@
 // The group rules and CountClasses: class limits, values on a limit, values
 // below the first class and far beyond the last.
+#include "onevar/groups.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "onevar/groups.h"
 #include "onevar_fixture.h"
 #include "shell/toolkit.h"
 
@@ -61,12 +62,14 @@ struct ClassCase {
 // Four classes of width 2.5 from 5 (so Min value was set above the smallest
 // value): 5, 7.5, 10, 12.5 and 15 are class limits.
 TEST_F(GroupsTest, EachValueFallsIntoItsClass) {
+  // clang-format off
   const std::vector<ClassCase> cases = {
-      {5, 1},      {7.4L, 1},  {7.5L, 2},  {10, 3},      {12.5L, 4},   {14.9L, 4},
-      {15, 4},     {1E300L, 4},            // at or past the last limit: the last class
-      {4, 1},      {2.5L, 1},              // up to one width below the start: class 1
-      {2.4L, 0},   {-1E300L, 0},           // more than one width below: no class
+      {5, 1}, {7.4L, 1}, {7.5L, 2}, {10, 3}, {12.5L, 4}, {14.9L, 4},
+      {15, 4}, {1E300L, 4},  // at or past the last limit: the last class
+      {4, 1}, {2.5L, 1},     // up to one width below the start: class 1
+      {2.4L, 0}, {-1E300L, 0},  // more than one width below: no class
   };
+  // clang-format on
   GroupStart = 5;
   GroupCount = 4;
   GroupWidth = 2.5L;
@@ -74,7 +77,8 @@ TEST_F(GroupsTest, EachValueFallsIntoItsClass) {
     SCOPED_TRACE(static_cast<double>(c.value));
     SetSample({c.value, 0}, 2);  // 0 lies more than one width below 5
     CountClasses();
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(ClassTable.Classes[i].Count, i == c.expectedClass ? 1 : 0);
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(ClassTable.Classes[i].Count, i == c.expectedClass ? 1 : 0);
     EXPECT_EQ(ClassTable.Unclassed, c.expectedClass == 0 ? 2 : 1);
   }
 }
@@ -115,6 +119,7 @@ struct WidthCase {
 };
 
 TEST_F(GroupsTest, TheWidthComesFromTheCount) {
+  // clang-format off
   const std::vector<WidthCase> cases = {
       {10, 0, 4, 2.5L},
       {10, 2, 2, 4},
@@ -122,6 +127,7 @@ TEST_F(GroupsTest, TheWidthComesFromTheCount) {
       {10, 12, 5, 1},    // Min value above every value
       {10, 10, 100, 1},  // Min value at the largest value
   };
+  // clang-format on
   for (const WidthCase& c : cases) {
     SummaryStatistics.Max = c.max;
     GroupStart = c.start;
@@ -139,6 +145,7 @@ struct CountCase {
 };
 
 TEST_F(GroupsTest, TheCountComesFromTheWidth) {
+  // clang-format off
   const std::vector<CountCase> cases = {
       {400, 3, 10, 40, 48},  // 133.3 classes: too many
       {10, 10, 10, 1, 50},   // one class: too few
@@ -147,8 +154,9 @@ TEST_F(GroupsTest, TheCountComesFromTheWidth) {
       {3, 2, 2, 2, 0},       // 1.5 is the least
       {201, 2, 100, 2, 0},   // 100.5 the most
       {202, 2, 10, 20.2L, 48},
-      {-5, 1, 10, 1, 50},  // Min value above every value
+      {-5, 1, 10, 1, 50},    // Min value above every value
   };
+  // clang-format on
   for (const CountCase& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.max));
     SummaryStatistics.Max = c.max;

@@ -1,6 +1,8 @@
 // ComputeStatistics: the summary of small samples, the rank order, and the
 // moments of samples whose values are large compared with their spread,
 // checked against sums computed exactly in integers.
+#include "onevar/statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <cmath>
 #include <vector>
 
-#include "onevar/statistics.h"
 #include "onevar_fixture.h"
 #include "platform/random.h"
 
@@ -16,27 +17,35 @@ namespace {
 
 using StatisticsTest = OneVarTest;
 
+// What ComputeStatistics should find.
+struct Summary {
+  long double min, q1, median, q3, max, mean, meanDev, stdDev;
+};
+
 struct SampleCase {
   const char* name;
   std::vector<long double> values;
   int columns;
-  long double min, q1, median, q3, max, mean, meanDev, stdDev;
+  Summary expected;
 };
 
 TEST_F(StatisticsTest, SmallSamplesGiveTheirSummary) {
+  // clang-format off
   const std::vector<SampleCase> cases = {
-      {"1..4", {1, 2, 3, 4}, 2, 1, 1.25L, 2.5L, 3.75L, 4, 2.5L, 1, std::sqrt(1.25L)},
-      {"1..5", {1, 2, 3, 4, 5}, 5, 1, 2, 3, 4, 5, 3, 1.2L, std::sqrt(2.0L)},
-      {"a single value", {7}, 1, 7, 7, 7, 7, 7, 7, 0, 0},
-      {"100 zeros", std::vector<long double>(100, 0.0L), 5, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"1..4", {1, 2, 3, 4}, 2, {1, 1.25L, 2.5L, 3.75L, 4, 2.5L, 1, std::sqrt(1.25L)}},
+      {"1..5", {1, 2, 3, 4, 5}, 5, {1, 2, 3, 4, 5, 3, 1.2L, std::sqrt(2.0L)}},
+      {"a single value", {7}, 1, {7, 7, 7, 7, 7, 7, 0, 0}},
+      {"100 zeros", std::vector<long double>(100, 0.0L), 5, {0, 0, 0, 0, 0, 0, 0, 0}},
       // n = 6 is not a multiple of 4: the outer quartiles are ranked values.
-      {"1..6 scrambled", {4, 6, 1, 5, 3, 2}, 3, 1, 2, 3.5L, 5, 6, 3.5L, 1.5L, std::sqrt(35.0L / 12)},
+      {"1..6 scrambled", {4, 6, 1, 5, 3, 2}, 3,
+       {1, 2, 3.5L, 5, 6, 3.5L, 1.5L, std::sqrt(35.0L / 12)}},
       // n = 8: Q1 = (3 x(2) + x(3)) / 4, Q3 = (x(6) + 3 x(7)) / 4.
-      {"1..8 scrambled", {8, 3, 5, 1, 7, 2, 6, 4}, 4, 1, 2.25L, 4.5L, 6.75L, 8, 4.5L, 2,
-       std::sqrt(5.25L)},
-      {"negative values", {-3, -1, -2, -4}, 4, -4, -3.75L, -2.5L, -1.25L, -1, -2.5L, 1,
-       std::sqrt(1.25L)},
+      {"1..8 scrambled", {8, 3, 5, 1, 7, 2, 6, 4}, 4,
+       {1, 2.25L, 4.5L, 6.75L, 8, 4.5L, 2, std::sqrt(5.25L)}},
+      {"negative values", {-3, -1, -2, -4}, 4,
+       {-4, -3.75L, -2.5L, -1.25L, -1, -2.5L, 1, std::sqrt(1.25L)}},
   };
+  // clang-format on
   for (const SampleCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetSample(c.values, c.columns);
@@ -44,14 +53,14 @@ TEST_F(StatisticsTest, SmallSamplesGiveTheirSummary) {
     const SummaryStatisticsRecord& s = SummaryStatistics;
     constexpr long double tolerance = 1E-18L;
     EXPECT_EQ(s.Items, static_cast<int>(c.values.size()));
-    EXPECT_TRUE(NearL(s.Min, c.min, tolerance));
-    EXPECT_TRUE(NearL(s.Q1, c.q1, tolerance));
-    EXPECT_TRUE(NearL(s.Median, c.median, tolerance));
-    EXPECT_TRUE(NearL(s.Q3, c.q3, tolerance));
-    EXPECT_TRUE(NearL(s.Max, c.max, tolerance));
-    EXPECT_TRUE(NearL(s.Mean, c.mean, tolerance));
-    EXPECT_TRUE(NearL(s.MeanDev, c.meanDev, tolerance));
-    EXPECT_TRUE(NearL(s.StdDev, c.stdDev, tolerance));
+    EXPECT_TRUE(NearL(s.Min, c.expected.min, tolerance));
+    EXPECT_TRUE(NearL(s.Q1, c.expected.q1, tolerance));
+    EXPECT_TRUE(NearL(s.Median, c.expected.median, tolerance));
+    EXPECT_TRUE(NearL(s.Q3, c.expected.q3, tolerance));
+    EXPECT_TRUE(NearL(s.Max, c.expected.max, tolerance));
+    EXPECT_TRUE(NearL(s.Mean, c.expected.mean, tolerance));
+    EXPECT_TRUE(NearL(s.MeanDev, c.expected.meanDev, tolerance));
+    EXPECT_TRUE(NearL(s.StdDev, c.expected.stdDev, tolerance));
     // The ends of the histogram's and box plot's axis.
     EXPECT_EQ(ScatterState.LeftLabel, s.Min);
     EXPECT_EQ(ScatterState.RightLabel, s.Max);
@@ -72,7 +81,7 @@ TEST_F(StatisticsTest, TheRankOrderNamesTheCellOfEachRank) {
 
 TEST_F(StatisticsTest, OnlyTheCellsInUseCount) {
   SetSample({1, 2, 3, 4}, 2);
-  Sheet.Value(3, 1) = 1000;  // the row below the last in use
+  Sheet.Value(3, 1) = 1000;   // the row below the last in use
   Sheet.Value(1, 3) = -1000;  // the column after the last in use
   ComputeStatistics();
   EXPECT_EQ(SummaryStatistics.Items, 4);
