@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "formula/numlib_guard.h"
+
 // Computed, not typed in; the initialisers make the library usable before
 // start-up runs InitNumericLibrary (which computes the same values again).
 long double HugeLimit = expl(ExponentLimit);
@@ -25,16 +27,10 @@ void InitNumericLibrary() {
   Ln10 = logl(10.0L);
 }
 
+using numlib_guard::Fail;
+using numlib_guard::Finite;
+
 namespace {
-
-long double Fail(long double fallback) {
-  EvalError = true;
-  return fallback;
-}
-
-bool Finite(long double x) {
-  return std::isfinite(x);
-}
 
 // The two result checks shared by SafeMultiply and SafeDivide.
 long double CheckProduct(long double r) {

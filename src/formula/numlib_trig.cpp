@@ -5,17 +5,12 @@
 #include <cmath>
 
 #include "formula/numlib.h"
+#include "formula/numlib_guard.h"
+
+using numlib_guard::Fail;
+using numlib_guard::Finite;
 
 namespace {
-
-long double Fail(long double fallback) {
-  EvalError = true;
-  return fallback;
-}
-
-bool Finite(long double x) {
-  return std::isfinite(x);
-}
 
 // Both inverse functions work through arctan(x / sqrt(1 - x^2)).
 long double CosOfArcSin(long double x) {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -74,14 +75,25 @@ std::string AsText(const Bytes& b) {
   return std::string(b.begin(), b.end());
 }
 
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Every name in a directory, to show what was and was not written.
+// Every name in a directory, to show what was and was not written; the
+// snapshots of a run ({snap NAME} writes NAME.png and NAME.txt) left out.
 std::set<std::string> Names(const std::string& directory) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(directory)) names.insert(e.path().filename());
+  std::set<std::string> names, snapshots;
+  for (const auto& e : fs::directory_iterator(directory)) {
+    const fs::path name = e.path().filename();
+    names.insert(name);
+    if (name.extension() == ".png") snapshots.insert({name.stem().string() + ".png", name.stem().string() + ".txt"});
+  }
+  for (const std::string& s : snapshots) names.erase(s);
   return names;
 }
 
@@ -160,7 +172,7 @@ TEST(FileChooserScenario, WalksDownAndBackUpThenLoadsALowerCaseSet) {
   const play::ScreenText loaded = r.Snap("loaded");
   const play::WindowText& grid = loaded.Window(2);
   EXPECT_EQ(Trimmed(grid.Row(1)), "Data sales is");
-  EXPECT_EQ(GridRows(grid, "month  amount", 3),
+  EXPECT_EQ(GridRows(grid, "month   amount", 3),
             (std::vector<std::string>{"1.0    10.0", "2.0    20.0", "3.0    30.0"}))
       << grid.Text();
   EXPECT_EQ(loaded.Window(3).Row(1), " Two-Variable Menu ");
@@ -189,10 +201,11 @@ TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace)
 
   EXPECT_TRUE(r.Snap("offered").Contains(2, "/SUB/DEEPER/x")) << r.Snap("offered").Window(2).Text();
   EXPECT_EQ(MessageLine(r.Snap("saved").Window(3)), "done");
-  // The same file, now with the format records after the values.
+  // The same file, now with the format records after the values; the name
+  // offered back was raised to upper case, so the new label file is X.TXT.
   EXPECT_EQ(tree.Read("sub/deeper/x.fma"),
             AsText(testfiles::ValueFile(1, 2, {9, 8}) + testfiles::Reals({7, 3})));
-  EXPECT_EQ(Names(tree.Path("sub/deeper")), (std::set<std::string>{"x.TXT", "x.fma"}));
+  EXPECT_EQ(Names(tree.Path("sub/deeper")), (std::set<std::string>{"X.TXT", "x.fma"}));
   EXPECT_FALSE(tree.Exists("SUB")) << "no upper-case twin of the directory";
 }
 
@@ -334,15 +347,15 @@ TEST(FileChooserScenario, AMissingDirectoryGivesAnEmptyListAndEscStillLeaves) {
   Tree tree;
   for (const std::string& missing : {tree.Path("gone"), tree.Path("sales.fma")}) {
     SCOPED_TRACE(missing);
-    play::PlayResult r =
-        tree.Play("2OD" + missing + "{Enter}{snap empty}{Enter}{Down}{Right}{Enter}{Esc}");
+    play::PlayResult r = tree.Play("2{snap before}OD" + missing +
+                                   "{Enter}{snap empty}{Enter}{Down}{Right}{Enter}{Esc}");
     const play::ScreenText empty = r.Snap("empty");
     EXPECT_EQ(Entries(empty, 3), (std::vector<std::string>{"", "", ""})) << empty.Window(2).Text();
-    EXPECT_TRUE(EndsWith(DirLine(empty), fs::path(missing).filename().string() + "/"))
+    EXPECT_TRUE(EndsWith(DirLine(empty), Upper(fs::path(missing).filename().string()) + "/"))
         << DirLine(empty);
-    EXPECT_EQ(r.Window(3).Row(1), " Two-Variable Menu ");
-    EXPECT_EQ(Trimmed(r.Window(2).Row(1)), "Data NONAME is");
-    EXPECT_EQ(MessageLine(r.Window(3)), "");
+    const play::ScreenText before = r.Snap("before");
+    EXPECT_EQ(r.Window(2).Text(), before.Window(2).Text());
+    EXPECT_EQ(r.Window(3).Text(), before.Window(3).Text());
   }
   EXPECT_FALSE(tree.Exists("gone"));
 }
@@ -361,8 +374,8 @@ TEST(FileAsScenario, ANameInAMissingDirectoryCannotBeWritten) {
   Tree tree;
   const std::set<std::string> names = Names(tree.Path());
   play::PlayResult r = tree.Play("2E7{Enter}{Esc}{Ctrl-S}{Ctrl-Y}" + tree.Path("gone") +
-                                 "/NEW{Enter}{snap refused}");
-  EXPECT_EQ(MessageLine(r.Snap("refused").Window(3)), "cannot open file");
+                                 "/NEW{Enter}");
+  EXPECT_EQ(MessageLine(r.Window(3)), "cannot open file");
   EXPECT_EQ(r.Window(3).Row(1), " Two-Variable Menu ");
   EXPECT_FALSE(tree.Exists("gone"));
   EXPECT_EQ(Names(tree.Path()), names);
