@@ -91,7 +91,8 @@ std::set<std::string> Names(const std::string& directory) {
   for (const auto& e : fs::directory_iterator(directory)) {
     const fs::path name = e.path().filename();
     names.insert(name);
-    if (name.extension() == ".png") snapshots.insert({name.stem().string() + ".png", name.stem().string() + ".txt"});
+    if (name.extension() == ".png")
+      snapshots.insert({name.stem().string() + ".png", name.stem().string() + ".txt"});
   }
   for (const std::string& s : snapshots) names.erase(s);
   return names;
@@ -373,8 +374,8 @@ TEST(FileChooserScenario, FromAnEmptyListDLeadsToARealDirectory) {
 TEST(FileAsScenario, ANameInAMissingDirectoryCannotBeWritten) {
   Tree tree;
   const std::set<std::string> names = Names(tree.Path());
-  play::PlayResult r = tree.Play("2E7{Enter}{Esc}{Ctrl-S}{Ctrl-Y}" + tree.Path("gone") +
-                                 "/NEW{Enter}");
+  play::PlayResult r =
+      tree.Play("2E7{Enter}{Esc}{Ctrl-S}{Ctrl-Y}" + tree.Path("gone") + "/NEW{Enter}");
   EXPECT_EQ(MessageLine(r.Window(3)), "cannot open file");
   EXPECT_EQ(r.Window(3).Row(1), " Two-Variable Menu ");
   EXPECT_FALSE(tree.Exists("gone"));
@@ -387,13 +388,13 @@ TEST(FileChooserScenario, AnUnreadableDirectoryListsNothingAndTakesNoFiles) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every directory";
   Tree tree;
   ASSERT_EQ(chmod(tree.Path("sub").c_str(), 0), 0);
-  play::PlayResult r = tree.Play("2O{Down}{Enter}{snap locked}{Enter}{Esc}{Ctrl-S}{Ctrl-Y}" +
-                                 tree.Path("sub") + "/NEW{Enter}");
+  play::PlayResult r = tree.Play("2{snap before}O{Down}{Enter}{snap locked}{Enter}{Esc}" +
+                                 "{Ctrl-S}{Ctrl-Y}" + tree.Path("sub") + "/NEW{Enter}");
   chmod(tree.Path("sub").c_str(), S_IRWXU);
   const play::ScreenText locked = r.Snap("locked");
   EXPECT_EQ(Entries(locked, 3), (std::vector<std::string>{"", "", ""}));
   EXPECT_TRUE(EndsWith(DirLine(locked), "/sub/")) << DirLine(locked);
-  EXPECT_EQ(Trimmed(r.Window(2).Row(1)), "Data NONAME is");
+  EXPECT_EQ(r.Window(2).Text(), r.Snap("before").Window(2).Text()) << "nothing was loaded";
   EXPECT_EQ(MessageLine(r.Window(3)), "cannot open file");
   EXPECT_EQ(Names(tree.Path("sub")), (std::set<std::string>{"deeper", "inner.fma"}));
 }
