@@ -388,8 +388,9 @@ TEST(FileChooserScenario, AnUnreadableDirectoryListsNothingAndTakesNoFiles) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every directory";
   Tree tree;
   ASSERT_EQ(chmod(tree.Path("sub").c_str(), 0), 0);
-  play::PlayResult r = tree.Play("2{snap before}O{Down}{Enter}{snap locked}{Enter}{Esc}" +
-                                 "{Ctrl-S}{Ctrl-Y}" + tree.Path("sub") + "/NEW{Enter}");
+  play::PlayResult r =
+      tree.Play(std::string("2{snap before}O{Down}{Enter}{snap locked}{Enter}{Esc}") +
+                "{Ctrl-S}{Ctrl-Y}" + tree.Path("sub") + "/NEW{Enter}");
   chmod(tree.Path("sub").c_str(), S_IRWXU);
   const play::ScreenText locked = r.Snap("locked");
   EXPECT_EQ(Entries(locked, 3), (std::vector<std::string>{"", "", ""}));
