@@ -57,8 +57,12 @@ TEST(DataFileFuzz, ReadersStayWithinTheSheetsLimits) {
       ASSERT_LE(c.ColumnCount, MaxColumns);
       ASSERT_EQ(c.Values.size(), static_cast<size_t>(c.RowCount * c.ColumnCount));
       for (long double x : c.Values) ASSERT_TRUE(std::isfinite(x) && std::fabs(x) <= HugeLimit);
-      if (c.HasFieldWidth) ASSERT_TRUE(c.FieldWidth >= 4 && c.FieldWidth <= 23);
-      if (c.HasPlaces) ASSERT_TRUE(c.Places >= 0 && c.Places <= 20);
+      if (c.HasFieldWidth) {
+        ASSERT_TRUE(c.FieldWidth >= 4 && c.FieldWidth <= 23);
+      }
+      if (c.HasPlaces) {
+        ASSERT_TRUE(c.Places >= 0 && c.Places <= 20);
+      }
     }
     for (const std::string& l : DecodeLabelFile(noise ? Noise(random) : Mutate(labels, random)))
       ASSERT_LE(l.size(), 12u);

@@ -156,7 +156,7 @@ TEST(PrintingScenario, OnlyTheColumnsThatFitIn80CharactersArePrinted) {
   EXPECT_EQ(printed, PrintedSheet(wide));
   // The first row: eight columns of 10, the last of them 10.00 (row 1, column 8).
   EXPECT_NE(printed.find("\r\n" + std::string(4, ' ') + "1.25"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("  10.00 \r\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("   10.00  \r\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("11.25"), std::string::npos) << "column 9 is not printed";
 }
 

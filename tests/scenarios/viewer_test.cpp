@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "datasheet/file_bytes.h"
 #include "support/play.h"
 
 namespace {
@@ -76,6 +78,10 @@ std::vector<std::string> LongGuide() {
     lines.push_back(line);
   }
   return lines;
+}
+
+std::string AsText(const testfiles::Bytes& b) {
+  return std::string(b.begin(), b.end());
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -211,6 +217,27 @@ TEST(ViewerScenario, AShortGuideStaysAtItsFirstLine) {
   for (const char* snap : {"open", "pgdn", "end", "home"})
     EXPECT_EQ(Page(r.Snap(snap)), shown) << snap << "\n" << r.Snap(snap).Window(2).Text();
   EXPECT_EQ(r.Window(3).Row(1), " Two-Variable Menu ");
+}
+
+// Help borrows the file chooser's directory while it reads the guide from the
+// MUDRAK directory; afterwards a save still goes where the set came from.
+TEST(ViewerScenario, AfterHelpASaveGoesBackWhereTheSetCameFrom) {
+  play::TempDir guides, data;
+  std::filesystem::create_directory(data.File("sets"));
+  testfiles::WriteFile(data.File("sets/inner.fma"), testfiles::ValueFile(1, 2, {4, 5}));
+  play::PlayOptions options;
+  options.workDir = data.Path();
+  options.environment = {{"MUDRAK", guides.Path()}};
+  guides.Write("NUMBRIX.DOC", "A guide\r\n");
+  play::PlayResult r = play::Play(
+      "2OD" + data.File("sets") + "{Enter}{Enter}?{snap help}{Esc}{Ctrl-S}{Enter}Y", options);
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(Page(r.Snap("help"))[2], "A guide") << "the guide of MUDRAK is shown";
+  testfiles::Bytes saved = testfiles::ValueFile(1, 2, {4, 5});
+  saved.insert(saved.end(), testfiles::Reals({7, 3}).begin(), testfiles::Reals({7, 3}).end());
+  EXPECT_EQ(data.Read("sets/inner.fma"), AsText(saved));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(guides.Path()), {}), 1)
+      << "nothing is written next to the guide";
 }
 
 }  // namespace
