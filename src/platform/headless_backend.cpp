@@ -26,24 +26,29 @@ void HeadlessBackend::CloseMode() {
 }
 
 // Snapshots due before the next key are taken now that the program has handled
-// every earlier key; then the next key, if any, goes into the queue.
-void HeadlessBackend::RunSnapsAndFeed() {
-  while (next_ < script_.size() && script_[next_].kind == keyscript::Item::Kind::Snap) {
-    const std::string name = script_[next_++].snapName;
-    if (snap_) snap_(name);
+// every earlier key; then the next key, if any, goes into the queue. A wait
+// item lets only a program that waits (not one that merely polls) go past it.
+void HeadlessBackend::RunSnapsAndFeed(bool waiting) {
+  while (next_ < script_.size() && script_[next_].kind != keyscript::Item::Kind::Key) {
+    const keyscript::Item& item = script_[next_];
+    if (item.kind == keyscript::Item::Kind::Wait && !waiting) return;
+    ++next_;
+    if (item.kind == keyscript::Item::Kind::Snap && snap_) snap_(item.snapName);
   }
   if (next_ < script_.size()) {
     const keyscript::Item& key = script_[next_++];
     PushKey(key.bytes[0], key.bytes[1]);
+    idle_ = false;
+    idlePolls_ = 0;
   }
 }
 
 void HeadlessBackend::PumpEvents(int timeoutMs) {
   if (!KeyQueueEmpty()) return;
-  RunSnapsAndFeed();
+  RunSnapsAndFeed(timeoutMs != 0);
   if (!KeyQueueEmpty()) return;
   if (timeoutMs != 0) EndOfScript(nullptr);
-  NoteIdle();
+  if (ScriptExhausted()) NoteIdle();  // a pending {wait} is not the script's end
 }
 
 void HeadlessBackend::EndOfScript(const char* why) {

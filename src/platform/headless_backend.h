@@ -20,7 +20,8 @@ class HeadlessBackend : public Backend {
 
   // After the script's last key, a wait for a key ends the run (ProgramEnd
   // with scriptEnded). A {snap NAME} item calls snap(NAME) when the program
-  // has handled every earlier key and looks for the next one.
+  // has handled every earlier key and looks for the next one; a {wait} item
+  // gives no further key to a poll until the program waits for one.
   explicit HeadlessBackend(std::vector<keyscript::Item> script = {}, SnapFunction snap = {});
 
   // Makes every OpenMode fail with this text (a machine without a display).
@@ -46,7 +47,7 @@ class HeadlessBackend : public Backend {
   static constexpr uint64_t kIdleTimeLimitMs = 10 * 60 * 1000;
 
  private:
-  void RunSnapsAndFeed();
+  void RunSnapsAndFeed(bool waiting);
   [[noreturn]] void EndOfScript(const char* why);
   void NoteIdle();
 

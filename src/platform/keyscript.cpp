@@ -118,6 +118,10 @@ ParseResult Parse(const std::string& script) {
         snap.snapName = Trim(name.substr(5));
         if (snap.snapName.empty()) return fail("{snap} without a name", position);
         result.items.push_back(snap);
+      } else if (Lower(Trim(name)) == "wait") {
+        Item wait;
+        wait.kind = Item::Kind::Wait;
+        result.items.push_back(wait);
       } else {
         Item key = NamedKey(name);
         if (key.byteCount == 0) return fail("unknown key name {" + name + "}", position);

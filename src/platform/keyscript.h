@@ -1,6 +1,8 @@
 // The key-script language of numbrix-play: plain characters are typed as they
 // stand, braces name other keys ({Enter}, {Alt-M}, {Ctrl-F1}, ...), "{{" and
-// "}}" type a brace, and {snap NAME} asks for a snapshot at that point.
+// "}}" type a brace, {snap NAME} asks for a snapshot at that point, and {wait}
+// holds the later keys back until the program waits for a key (so that keys
+// are not taken by a drawing or a run that polls the keyboard as it goes).
 // Line breaks in a script are layout, not keys (type Enter as {Enter}).
 #pragma once
 
@@ -11,7 +13,7 @@
 namespace keyscript {
 
 struct Item {
-  enum class Kind { Key, Snap };
+  enum class Kind { Key, Snap, Wait };
   Kind kind = Kind::Key;
   uint8_t bytes[2] = {0, 0};  // the key as the PC keyboard gives it
   int byteCount = 0;          // 1, or 2 for an extended key (0, scan code)

@@ -167,6 +167,23 @@ TEST_F(Scripted, AWaitAfterTheLastKeyEndsTheRun) {
   EXPECT_THROW(kbd::ReadKeyByte(), platform::ProgramEnd);
 }
 
+// Keys after {wait} reach only a program that waits: a drawing that polls for
+// Esc as it goes does not take them.
+TEST_F(Scripted, KeysAfterAWaitAreKeptForTheNextWait) {
+  Install("a{wait}b{snap after}c");
+  EXPECT_EQ(Read(), 'a');
+  for (int i = 0; i < 1000; ++i) ASSERT_FALSE(kbd::KeyWaiting());
+  kbd::Delay(20 * 60 * 1000);  // a long run that only polls and delays keeps going
+  EXPECT_FALSE(kbd::KeyWaiting());
+  EXPECT_TRUE(snaps.empty());
+  EXPECT_TRUE(kbd::WaitForKey(100));
+  EXPECT_EQ(Read(), 'b');
+  EXPECT_TRUE(kbd::KeyWaiting());  // no wait before c: a poll takes it
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_EQ(snaps[0].first, "after");
+  EXPECT_EQ(Read(), 'c');
+}
+
 TEST_F(Scripted, TimeIsVirtual) {
   Install("k");
   const uint64_t start = kbd::Milliseconds();

@@ -79,6 +79,15 @@ TEST(KeyScript, SnapshotsStandBetweenTheKeys) {
   EXPECT_EQ(r.items[3].snapName, "end");
 }
 
+TEST(KeyScript, WaitIsAnItemOfItsOwn) {
+  keyscript::ParseResult r = keyscript::Parse("N{wait}{WAIT}x");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.items.size(), 4u);
+  EXPECT_EQ(r.items[1].kind, keyscript::Item::Kind::Wait);
+  EXPECT_EQ(r.items[2].kind, keyscript::Item::Kind::Wait);
+  EXPECT_EQ(r.items[3].bytes[0], 'x');
+}
+
 TEST(KeyScript, ErrorsNameTheTextAndItsPosition) {
   const struct {
     const char* script;

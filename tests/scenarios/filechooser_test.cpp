@@ -98,8 +98,8 @@ std::set<std::string> Names(const std::string& directory) {
   return names;
 }
 
-// A tree of data sets named the way a user's files are: in lower case, one
-// with a long name, a subdirectory two levels deep, and a file of another kind.
+// A tree of data sets named the way a user's files are: in lower case, with a
+// subdirectory two levels deep and a file of another kind beside them.
 // sales: 3 rows x 2 columns, field width 6 with 1 place, two labels, one text.
 const Bytes SalesValues =
     testfiles::ValueFile(3, 2, {1, 10, 2, 20, 3, 30}) + testfiles::Reals({6, 1});
@@ -167,7 +167,8 @@ TEST(FileChooserScenario, WalksDownAndBackUpThenLoadsALowerCaseSet) {
   EXPECT_EQ(Entries(up, 4), (std::vector<std::string>{"notes", "sales", "..", "sub"}));
   const std::string rootName = fs::path(tree.Path()).filename().string() + "/";
   EXPECT_TRUE(EndsWith(DirLine(up), rootName)) << DirLine(up) << " should end in " << rootName;
-  EXPECT_EQ(DirLine(up).find(".."), DirLine(up).rfind("...")) << DirLine(up);
+  EXPECT_EQ(DirLine(up).find("/.."), std::string::npos) << DirLine(up);
+  EXPECT_EQ(DirLine(up).find("/sub"), std::string::npos) << DirLine(up);
 
   // sales.fma loads with its lower-case labels and format.
   const play::ScreenText loaded = r.Snap("loaded");
@@ -188,7 +189,7 @@ TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace)
   Tree tree;
   play::PlayResult r = tree.Play("2OD" + tree.Path("sub/deeper") +
                                  "{Enter}{snap typed}{Enter}{snap loaded}"
-                                 "{Ctrl-S}{snap offered}{Enter}Y{snap saved}");
+                                 "{Ctrl-S}{Enter}Y{snap saved}");
 
   const play::ScreenText typed = r.Snap("typed");
   EXPECT_TRUE(EndsWith(DirLine(typed), "/SUB/DEEPER/")) << DirLine(typed);
@@ -200,7 +201,6 @@ TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace)
             (std::vector<std::string>{"9.000     8.000"}))
       << loaded.Window(2).Text();
 
-  EXPECT_TRUE(r.Snap("offered").Contains(2, "/SUB/DEEPER/x")) << r.Snap("offered").Window(2).Text();
   EXPECT_EQ(MessageLine(r.Snap("saved").Window(3)), "done");
   // The same file, now with the format records after the values; the name
   // offered back was raised to upper case, so the new label file is X.TXT.

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testfiles::Bytes;
 using testfiles::operator+;
+using testfiles::operator+=;
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -82,7 +83,7 @@ void WriteSet(const play::TempDir& dir, const SheetCase& s) {
                            testfiles::Reals({static_cast<long double>(s.fieldWidth),
                                              static_cast<long double>(s.places)}));
   Bytes labels;
-  for (const std::string& l : s.labels) labels = labels + testfiles::Labels({l});
+  for (const std::string& l : s.labels) labels += testfiles::Labels({l});
   testfiles::WriteFile(dir.File(s.name + ".TXT"), labels);
 }
 

@@ -233,9 +233,9 @@ TEST(ViewerScenario, AfterHelpASaveGoesBackWhereTheSetCameFrom) {
       "2OD" + data.File("sets") + "{Enter}{Enter}?{snap help}{Esc}{Ctrl-S}{Enter}Y", options);
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(Page(r.Snap("help"))[2], "A guide") << "the guide of MUDRAK is shown";
-  testfiles::Bytes saved = testfiles::ValueFile(1, 2, {4, 5});
-  saved.insert(saved.end(), testfiles::Reals({7, 3}).begin(), testfiles::Reals({7, 3}).end());
-  EXPECT_EQ(data.Read("sets/inner.fma"), AsText(saved));
+  using testfiles::operator+;
+  EXPECT_EQ(data.Read("sets/inner.fma"),
+            AsText(testfiles::ValueFile(1, 2, {4, 5}) + testfiles::Reals({7, 3})));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(guides.Path()), {}), 1)
       << "nothing is written next to the guide";
 }

@@ -114,3 +114,20 @@ TEST(NumbrixPlay, ScriptFilesMayBreakLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The normal overlay polls the keyboard for Esc while it draws its curve, so a
+// key typed right after N is taken by the drawing; {wait} keeps it for the menu.
+TEST(NumbrixPlay, KeysAfterWaitReachTheMenuNotTheDrawing) {
+  const std::string data = "1E1{Enter}2{Enter}3{Enter}4{Enter}{Esc}";
+  play::PlayResult waited = play::Play(data + "N{wait}S");
+  ASSERT_EQ(waited.exitStatus, 0) << waited.err;
+  EXPECT_TRUE(waited.Contains(3, "Mean:   0.100")) << waited.Window(3).Text();
+
+  play::PlayResult typedAhead = play::Play(data + "NS");
+  ASSERT_EQ(typedAhead.exitStatus, 0) << typedAhead.err;
+  EXPECT_FALSE(typedAhead.Contains(3, "Mean:")) << typedAhead.Window(3).Text();
+}
+
+}  // namespace
