@@ -129,13 +129,17 @@ void TransformDataCommand() {
   if (Sheet.ColumnCount < MaxColumns) Sheet.DestColumn = Sheet.ColumnCount + 1;
   int variable = 0;  // X
   uint8_t lastKey = CtrlKey('K');
+  bool listShown = false;
   for (;;) {
-    const bool drawn = (RedrawKeySet + KeySet{CtrlKey('X')}).Contains(lastKey);
+    // A key list drew over the box, so after a command chosen from it the box
+    // is drawn again too.
+    const bool drawn = (RedrawKeySet + KeySet{CtrlKey('X')}).Contains(lastKey) || listShown;
     if (drawn) DrawTransformBox();
     ShowMessage();
     WriteTransformFields(lastKey, drawn, variable);
     GlobalKeySet = StandardKeySet + KeySet{CtrlKey('X')};
     uint8_t key = ChooseKey(GlobalKeySet + "CDFGOSV");
+    listShown = key == CtrlKey('K') || key == KeyAltK;
     TransformBinding& binding = TransformBindings[variable];
     switch (key) {
       case KeyEsc:

@@ -101,6 +101,20 @@ TEST_F(BoxScreenTest, TransformBoxWritesTheSumIntoANewColumn) {
   EXPECT_TRUE(Sheet.WorkTouched);
 }
 
+TEST_F(BoxScreenTest, CommandChosenFromTheKeyListBringsTheBoxBack) {
+  // Ctrl-K lists the global keys over the box; Ctrl-I (a key outside the
+  // redraw set) chosen there is carried out, and then the box is drawn again
+  // instead of leaving the list over it while the box waits for its letters.
+  ASSERT_TRUE(Sheet.RowByRowInput);
+  EXPECT_FALSE(Run(TransformDataCommand, "\x0b\x09"));
+  EXPECT_FALSE(Sheet.RowByRowInput);
+  EXPECT_EQ(Menu(1).substr(0, 19), "  Transform Data   ");
+  EXPECT_EQ(Menu(3).substr(0, 11), "Function: 0");
+  EXPECT_EQ(Menu(9).substr(0, 15), "    Assignments");
+  EXPECT_EQ(Menu(10).substr(0, 15), "    Variable: X");
+  EXPECT_EQ(Menu(14).substr(0, 16), "  Dest column: 3");
+}
+
 TEST_F(BoxScreenTest, ReplacingAColumnAsksFirst) {
   // D steps from the new column 3 round to 1; N keeps column 1.
   EXPECT_FALSE(Run(TransformDataCommand, "DFI\rGN"));
