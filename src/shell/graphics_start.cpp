@@ -124,7 +124,7 @@ void AskCardQuestion() {
   DeviceChoice = card.device;
   ModeChoice = 0;
   if (card.highestMode > 0) {
-    console::Write("Palette\\resolution [0.." + std::to_string(card.highestMode) + "]? ");
+    console::Write("Palette\\resolution [0..." + std::to_string(card.highestMode) + "]? ");
     ModeChoice = ReadDigitUpTo(card.highestMode);
   }
   console::Write("Number of pull-down windows [0..4]? ");

@@ -110,25 +110,25 @@ const QuestionCase QuestionCases[] = {
     // ignored without echo; digits above the highest mode ignored.
     {"x^e21"
      "52",
-     3, 1, 2, "Which card? e", "Palette\\resolution [0..1]? Number of pull-down windows [0..4]?"},
+     3, 1, 2, "Which card? e", "Palette\\resolution [0...1]? Number of pull-down windows [0..4]?"},
     {"H4", 7, 0, 4, "Which card? H", "Number of pull-down windows [0..4]?"},
     {"p0", 10, 0, 0, "Which card? p", "Number of pull-down windows [0..4]?"},
     {"A95"
      "3",
-     8, 5, 3, "Which card? A", "Palette\\resolution [0..5]? Number of pull-down windows [0..4]?"},
+     8, 5, 3, "Which card? A", "Palette\\resolution [0...5]? Number of pull-down windows [0..4]?"},
     {"m6"
      "5"
      "1",
-     2, 5, 1, "Which card? m", "Palette\\resolution [0..5]? Number of pull-down windows [0..4]?"},
+     2, 5, 1, "Which card? m", "Palette\\resolution [0...5]? Number of pull-down windows [0..4]?"},
     {"i21"
      "0",
-     6, 1, 0, "Which card? i", "Palette\\resolution [0..1]? Number of pull-down windows [0..4]?"},
+     6, 1, 0, "Which card? i", "Palette\\resolution [0...1]? Number of pull-down windows [0..4]?"},
     {"c4"
      "4",
-     1, 4, 4, "Which card? c", "Palette\\resolution [0..4]? Number of pull-down windows [0..4]?"},
+     1, 4, 4, "Which card? c", "Palette\\resolution [0...4]? Number of pull-down windows [0..4]?"},
     {"v32"
      "1",
-     9, 2, 1, "Which card? v", "Palette\\resolution [0..2]? Number of pull-down windows [0..4]?"},
+     9, 2, 1, "Which card? v", "Palette\\resolution [0...2]? Number of pull-down windows [0..4]?"},
 };
 
 TEST_F(GraphicsStart, DeviceQuestion) {
