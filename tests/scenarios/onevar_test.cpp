@@ -251,6 +251,23 @@ TEST(OneVariableScenario, PrintPutsBothListsOnThePrinter) {
   EXPECT_EQ(r.Window(3).Row(1), " One-Variable Menu ");
 }
 
+// LPT1 names a file in a directory that does not exist: "Print" says so and
+// neither prints nor shows the lists on the screen instead.
+TEST(OneVariableScenario, PrintWithThePrinterNotReadySaysCheckPrinter) {
+  play::TempDir dir;
+  dir.Write("SAMPLE.FMA", ValueFile(5, 2, OneTo(10)));
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("missing/lpt1.out")}};
+  play::PlayResult r = play::Play("1O{Enter}{snap loaded}P", options);
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.Window(3).Row(1), " One-Variable Menu ");
+  EXPECT_EQ(r.Window(3).Row(29), Row("check printer"));
+  EXPECT_EQ(r.Window(2).Text(), r.Snap("loaded").Window(2).Text());
+  EXPECT_FALSE(dir.Exists("missing"));
+  EXPECT_FALSE(dir.Exists("LPT1.PRN"));
+}
+
 TEST(OneVariableScenario, HelpIsFollowedByTheDataAgain) {
   play::PlayResult r = play::Play("1?{snap help}{Esc}");
   ASSERT_EQ(r.exitStatus, 0) << r.err;
