@@ -19,8 +19,14 @@ namespace {
 
 constexpr int FillPatternCount = 11;
 
-// Per screen window: its graph is the histogram (valid while HasGraph holds).
-bool histogramShown[10] = {};
+// Per screen window: its graph is the histogram (valid while HasGraph holds),
+// drawn for these classes. A curve over it needs the same classes.
+struct ShownHistogram {
+  bool shown = false;
+  long double start = 0, width = 0;
+  int count = 0;
+};
+ShownHistogram histogramShown[10] = {};
 
 // The axes box in class units and the plot range around it, with room on the
 // left and at the bottom for the labels.
@@ -63,7 +69,7 @@ void DrawHistogramFrame() {
   SetHistogramRange();
   DrawFrameBox();
   DrawHistogramLabels();
-  histogramShown[PlotWindow] = true;
+  histogramShown[PlotWindow] = {true, GroupStart, GroupWidth, GroupCount};
 }
 
 void DrawHistogramBars() {
@@ -86,9 +92,11 @@ void DrawHistogram() {
 }
 
 bool PlotWindowShowsHistogram() {
-  return HasGraph[PlotWindow] && histogramShown[PlotWindow];
+  const ShownHistogram& h = histogramShown[PlotWindow];
+  return HasGraph[PlotWindow] && h.shown && h.start == GroupStart && h.width == GroupWidth &&
+         h.count == GroupCount;
 }
 
 void ForgetHistogram() {
-  for (bool& shown : histogramShown) shown = false;
+  for (ShownHistogram& h : histogramShown) h = {};
 }

@@ -13,8 +13,8 @@ void DrawHistogramBars();
 // The frame and the bars.
 void DrawHistogram();
 
-// True when the PlotWindow's graph is the histogram, so that a curve in class
-// units can go over it. The box plot (whose co-ordinates are data values)
+// True when the PlotWindow's graph is the histogram of the current classes,
+// so that a curve in class units can go over it. The box plot (whose co-ordinates are data values)
 // calls ForgetHistogram; a data menu calls it on entry.
 bool PlotWindowShowsHistogram();
 void ForgetHistogram();

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "datasheet/sheet.h"
+#include "shell/messages.h"
 
 namespace {
 
@@ -60,6 +64,41 @@ TEST(Guide, CoversTheProgramsTopics) {
     for (const std::string& line : lines) found |= line == heading;
     EXPECT_TRUE(found) << heading;
   }
+}
+
+// The guide quotes the program's own texts; they must be the texts the
+// program shows, or a student looks for a message or label that never comes.
+TEST(Guide, QuotesTheMessagesAndLabelsThatTheProgramShows) {
+  FillMessageTable();
+  ResetDataContext();
+  std::set<std::string> messages;
+  for (int n = 1; n <= MessageCount; ++n)
+    if (!MessageText(n).empty()) messages.insert(MessageText(n));
+
+  std::vector<std::string> lines = GuideLines();
+  size_t line = 0;
+  while (line < lines.size() && lines[line] != "MESSAGES") ++line;
+  ASSERT_LT(line, lines.size());
+  int listed = 0;
+  for (line += 2; line < lines.size(); ++line) {
+    if (lines[line].rfind("  ", 0) != 0) continue;
+    // "  <message text>   <what it means>": the text ends at the first gap of
+    // two or more blanks.
+    std::string entry = lines[line].substr(2);
+    std::string text = entry.substr(0, entry.find("  "));
+    EXPECT_EQ(messages.count(text), 1u) << "line " << line + 1 << ": " << text;
+    ++listed;
+  }
+  EXPECT_GE(listed, 10);
+
+  // The Two-Variable Menu's sheet starts with the default column labels.
+  Sheet.DataMode = 2;
+  std::string guide;
+  for (const std::string& l : lines) guide += l + "\n";
+  for (int column : {1, 2})
+    EXPECT_NE(guide.find('"' + DefaultLabel(column) + '"'), std::string::npos)
+        << DefaultLabel(column);
+  Sheet.DataMode = 0;
 }
 
 }  // namespace

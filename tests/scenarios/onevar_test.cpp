@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/png_writer.h"
 #include "support/play.h"
 
 namespace {
@@ -238,6 +239,35 @@ TEST(OneVariableScenario, TheNormalOverlayGoesOverTheHistogram) {
   EXPECT_EQ(r.Window(3).Row(1), " One-Variable Menu ");
   EXPECT_EQ(r.Window(2).Row(29).substr(0, 5), "1.000");
   EXPECT_EQ(r.Window(3).Row(29), Row(""));
+}
+
+// A curve is drawn in class units: after the classes change, it gets a frame
+// of the new classes instead of going over the old histogram, so the picture
+// is the one the new classes give without a histogram before.
+TEST(OneVariableScenario, TheNormalOverlayFollowsChangedClasses) {
+  play::TempDir dir;
+  const std::string file = ValueFile(5, 2, {1, 2, 2, 3, 3, 3, 4, 4, 5, 9});
+  auto plotArea = [&](const std::string& keys, const std::string& png) {
+    dir.Write("SAMPLE.FMA", file);
+    play::PlayOptions options;
+    options.workDir = dir.Path();
+    options.pngPath = dir.File(png);
+    play::PlayResult r = play::Play(keys, options);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    std::string error;
+    EXPECT_TRUE(pngfile::ReadRgb(options.pngPath, width, height, pixels, error)) << error;
+    std::vector<uint32_t> area;  // window 2 of the 640 x 480 layout
+    for (int y = 8; y <= 471 && y < height; ++y) {
+      for (int x = 178; x <= 633 && x < width; ++x) area.push_back(pixels[y * width + x]);
+    }
+    return area;
+  };
+  const std::vector<uint32_t> fresh = plotArea("1O{Enter}G6{Enter}N", "fresh.png");
+  const std::vector<uint32_t> changed = plotArea("1O{Enter}HG6{Enter}N", "changed.png");
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_TRUE(fresh == changed);
 }
 
 TEST(OneVariableScenario, PrintPutsBothListsOnThePrinter) {
