@@ -157,6 +157,22 @@ bool AllocateDataSheet(bool withRanks);
 // Gives back what AllocateDataSheet took (and anything allocated after it).
 void ReleaseDataSheet();
 
+// Holds the sheet for a data menu while it runs, and gives it back however the
+// menu ends (also when the program ends inside it).
+class SheetHold {
+ public:
+  explicit SheetHold(bool withRanks) : held_(AllocateDataSheet(withRanks)) {}
+  ~SheetHold() {
+    if (held_) ReleaseDataSheet();
+  }
+  SheetHold(const SheetHold&) = delete;
+  SheetHold& operator=(const SheetHold&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  bool held_;
+};
+
 // A copy of all cells (and the counts) for an operation that can be undone or
 // rolled back, charged to the budget while it is held.
 struct UndoCopy {

@@ -31,22 +31,6 @@ const KeySet kOwnRedrawKeys = "EFLPQS";
 // The letters after which the sample may have changed.
 const KeySet kDataChangingKeys = "CEORZ";
 
-// Holds the data sheet and its work arrays while the menu runs, and gives
-// them back however the menu ends (also when the program ends inside it).
-class SheetHold {
- public:
-  SheetHold() : held_(AllocateDataSheet(true)) {}
-  ~SheetHold() {
-    if (held_) ReleaseDataSheet();
-  }
-  SheetHold(const SheetHold&) = delete;
-  SheetHold& operator=(const SheetHold&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  bool held_;
-};
-
 void DrawMenu() {
   ClearWindow(MenuWindow);
   WriteTitle("One-Variable Menu");
@@ -198,7 +182,7 @@ bool CarryOut(uint8_t& key) {
 }  // namespace
 
 void OneVariableMenu() {
-  SheetHold hold;
+  SheetHold hold(/*withRanks=*/true);
   if (!hold.Held()) return;  // message 17 "no more room"
   EnterMenu();
   uint8_t key = CtrlKey('K');  // so that the menu is drawn the first time

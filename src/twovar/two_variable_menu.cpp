@@ -29,22 +29,6 @@ const KeySet MenuLetters = "RCOEZLDPHVFTS";
 // Keys that would draw over the picture, refused while Window refresh is off.
 const KeySet KeysNeedingRefresh = "?DEFLS";
 
-// Holds the sheet and its sort arrays while the menu is open, and gives them
-// back however the menu is left (also when the program ends inside it).
-class SheetHold {
- public:
-  SheetHold() : held_(AllocateDataSheet(false)) {}
-  ~SheetHold() {
-    if (held_) ReleaseDataSheet();
-  }
-  SheetHold(const SheetHold&) = delete;
-  SheetHold& operator=(const SheetHold&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  bool held_;
-};
-
 void StartMenu() {
   Sheet.DataMode = 2;
   SearchText = "TWO-VARIABLE";
@@ -168,7 +152,7 @@ bool CarryOut(uint8_t& key) {
 }  // namespace
 
 void TwoVariableMenu() {
-  SheetHold hold;
+  SheetHold hold(/*withRanks=*/false);
   if (!hold.Held()) return;
   StartMenu();
   const KeySet localRedraw = RedrawKeySet + KeySet{'E', 'F', 'L', 'S', 'T', CtrlKey('X')};
