@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (as root, with apt-get), or prints the one
-# apt-get line to run and stops. Then configures and builds into $1 (default build/).
+# apt-get line to run and stops. Then configures and builds into $1 (default
+# build/): everything, or only the target named by NUMBRIX_TARGET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,4 +26,4 @@ fi
 build_dir=${1:-build}
 shift || true
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --build "$build_dir" -j"$(nproc)" ${NUMBRIX_TARGET:+--target "$NUMBRIX_TARGET"}
