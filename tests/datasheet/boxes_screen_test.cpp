@@ -6,43 +6,22 @@
 #include "datasheet/display.h"
 #include "datasheet/sort_transform.h"
 #include "platform/program_end.h"
-#include "sheet_fixture.h"
+#include "sheet_screen_fixture.h"
 #include "shell/globalkeys.h"
 #include "shell/shell_fixture.h"
 
 namespace {
 
-class BoxScreenTest : public SheetTest {
+class BoxScreenTest : public SheetScreenTest {
  protected:
   void SetUp() override {
-    SheetTest::SetUp();
-    shelltest::InstallHeadless();
-    shelltest::StartPass();
-    FillMessageTable();
-    ResetDataContext();
-    EstablishDataContext();
-    Sheet.DataMode = 2;
+    SheetScreenTest::SetUp();
     Sheet.RowCount = 3;
     Sheet.ColumnCount = 2;
     ClearSheet();
     SetColumn(1, {3, 1, 2});
     SetColumn(2, {30, 10, 20});
     ShowDataSheet();
-  }
-  void TearDown() override {
-    platform::ClearKeyQueue();
-    LeaveGraphics();
-  }
-  // Types the keys into the box; true when it returned (Esc), false when it
-  // was still waiting after the last key.
-  static bool Run(void (*box)(), const std::string& keys) {
-    shelltest::PushText(keys);
-    try {
-      box();
-      return true;
-    } catch (const platform::ProgramEnd&) {
-      return false;
-    }
   }
   static std::string Menu(int row) { return shelltest::WindowText(3)[row - 1]; }
   // The first row of the PlotWindow holding text (from 1; 0 when none).

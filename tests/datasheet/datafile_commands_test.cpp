@@ -5,7 +5,7 @@
 #include "datasheet/datafiles.h"
 #include "file_bytes.h"
 #include "platform/program_end.h"
-#include "sheet_fixture.h"
+#include "sheet_screen_fixture.h"
 #include "shell/filechooser.h"
 #include "shell/globalkeys.h"
 #include "shell/shell_fixture.h"
@@ -15,34 +15,13 @@ namespace {
 
 using namespace testfiles;
 
-class DataFileCommandTest : public SheetTest {
+class DataFileCommandTest : public SheetScreenTest {
  protected:
   void SetUp() override {
-    SheetTest::SetUp();
-    shelltest::InstallHeadless();
-    shelltest::StartPass();
-    FillMessageTable();
-    ResetDataContext();
-    EstablishDataContext();
-    Sheet.DataMode = 2;
+    SheetScreenTest::SetUp();
     ClearSheet();
     InitFileChooser();
     FileDirectory = dir.Path() + "/";
-  }
-  void TearDown() override {
-    platform::ClearKeyQueue();
-    LeaveGraphics();
-  }
-  // Types the keys into the command; false when it was still waiting after
-  // the last one.
-  static bool Run(void (*command)(), const std::string& keys) {
-    shelltest::PushText(keys);
-    try {
-      command();
-      return true;
-    } catch (const platform::ProgramEnd&) {
-      return false;
-    }
   }
   play::TempDir dir;
 };

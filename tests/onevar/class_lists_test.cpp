@@ -21,13 +21,7 @@ class ClassListsTest : public OneVarTest {
  public:
   // The sample 1..n in `classes` classes from its smallest value.
   void Prepare(int n, int classes, int columns) {
-    std::vector<long double> v;
-    for (int k = 1; k <= n; ++k) v.push_back(k);
-    SetSample(v, columns);
-    ComputeStatistics();
-    GroupStart = SummaryStatistics.Min;
-    GroupCount = classes;
-    DeriveGroupWidth();
+    PrepareOneTo(n, columns, classes);
     CountClasses();
   }
 };

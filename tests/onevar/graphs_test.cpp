@@ -20,18 +20,6 @@ namespace {
 
 class GraphsTest : public OneVarTest {
  public:
-  // The sample 1..n over `columns` columns, its statistics and classes from
-  // its smallest value.
-  void Prepare(int n, int columns, int classes) {
-    std::vector<long double> v;
-    for (int k = 1; k <= n; ++k) v.push_back(k);
-    SetSample(v, columns);
-    ComputeStatistics();
-    GroupStart = SummaryStatistics.Min;
-    GroupCount = classes;
-    DeriveGroupWidth();
-  }
-
   // The pixels of a colour in the PlotWindow.
   struct Pixel {
     int x, y;
@@ -51,7 +39,7 @@ class GraphsTest : public OneVarTest {
 };
 
 TEST_F(GraphsTest, TheStatisticsBoxShowsTheStoredSummary) {
-  Prepare(4, 2, 2);
+  PrepareOneTo(4, 2, 2);
   Sheet.Value(1, 1) = 100;  // changed after the computation: not shown
   Sheet.DataSetName = "A@B";
   ShowStatisticsBox();
@@ -69,7 +57,7 @@ TEST_F(GraphsTest, TheStatisticsBoxShowsTheStoredSummary) {
 
 // 1..10 from 0 in two classes: bars of 4 and 6 in class units 0..1 and 1..2.
 TEST_F(GraphsTest, TheHistogramDrawsABarPerClassInsideTheScatterFrame) {
-  Prepare(10, 5, 2);
+  PrepareOneTo(10, 5, 2);
   GroupStart = 0;
   DeriveGroupWidth();
   const std::string label2 = Sheet.Label(2) = "Second";
@@ -102,7 +90,7 @@ TEST_F(GraphsTest, TheHistogramDrawsABarPerClassInsideTheScatterFrame) {
 }
 
 TEST_F(GraphsTest, TheBoxPlotMarksTheFiveValues) {
-  Prepare(10, 5, 2);
+  PrepareOneTo(10, 5, 2);
   DrawBoxPlot();
   const SummaryStatisticsRecord& s = SummaryStatistics;
   auto line = [](long double x, long double y) {
@@ -138,7 +126,7 @@ TEST_F(GraphsTest, ABoxPlotWithoutSpreadIsALineInTheMiddle) {
 TEST_F(GraphsTest, TheNormalOverlayPeaksAtTheMeanWithTheExpectedCount) {
   ASSERT_NE(DrawingColour, TextColour);
   ASSERT_NE(DrawingColour, MessageColour);
-  Prepare(10, 5, 4);
+  PrepareOneTo(10, 5, 4);
   UseKeys("");
   DrawNormalOverlay();
   EXPECT_TRUE(NearL(FormulaVariables[VariableSlot('M')], 2, 1E-18L));
@@ -161,7 +149,7 @@ TEST_F(GraphsTest, TheNormalOverlayPeaksAtTheMeanWithTheExpectedCount) {
 }
 
 TEST_F(GraphsTest, TheNormalOverlayGoesOverAHistogramButNotOverABoxPlot) {
-  Prepare(10, 5, 4);
+  PrepareOneTo(10, 5, 4);
   UseKeys("");
   DrawHistogram();
   const int bars = CountInside(PlotWindow, TextColour);
@@ -190,7 +178,7 @@ TEST_F(GraphsTest, ASampleWithoutSpreadHasNoNormalCurve) {
 }
 
 TEST_F(GraphsTest, EscStopsTheCurveWhereItIs) {
-  Prepare(10, 5, 4);
+  PrepareOneTo(10, 5, 4);
   DrawHistogramFrame();
   ASSERT_TRUE(SetNormalOverlayVariables());  // a curve that would cross the whole box
   UseKeys("{Esc}");

@@ -52,4 +52,16 @@ class OneVarTest : public PlotTest {
     for (size_t k = 0; k < values.size(); ++k)
       Sheet.Value(static_cast<int>(k) / columns + 1, static_cast<int>(k) % columns + 1) = values[k];
   }
+
+  // The sample 1..n over `columns` columns, its statistics, and `classes`
+  // classes from its smallest value.
+  static void PrepareOneTo(int n, int columns, int classes) {
+    std::vector<long double> v;
+    for (int k = 1; k <= n; ++k) v.push_back(k);
+    SetSample(v, columns);
+    ComputeStatistics();
+    GroupStart = SummaryStatistics.Min;
+    GroupCount = classes;
+    DeriveGroupWidth();
+  }
 };
