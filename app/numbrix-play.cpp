@@ -30,7 +30,7 @@
 #include "platform/program_end.h"
 #include "platform/random.h"
 #include "platform/screen_text.h"
-#include "shell/layout.h"
+#include "ui/layout.h"
 #include "shell/startup.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "formula/evaluate.h"
 #include "formula/formula.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "datasheet/sheet.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
-#include "shell/layout.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
 
 namespace {
 

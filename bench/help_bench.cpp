@@ -13,8 +13,8 @@
 #include "platform/graphics.h"
 #include "platform/printer_port.h"
 #include "printing/printer_device.h"
-#include "shell/filechooser_model.h"
-#include "shell/layout.h"
+#include "ui/filechooser_model.h"
+#include "ui/layout.h"
 
 namespace {
 

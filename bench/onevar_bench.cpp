@@ -21,8 +21,8 @@
 #include "platform/headless_backend.h"
 #include "platform/memory.h"
 #include "platform/random.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "platform/graphics.h"
 #include "plot/plot_draw.h"
 #include "plot/plot_frame.h"
-#include "shell/layout.h"
+#include "ui/layout.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/memory.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "shell/layout.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "datasheet/datafiles.h"
 
 #include "datasheet/display.h"
-#include "shell/filechooser.h"
-#include "shell/messages.h"
+#include "ui/filechooser.h"
+#include "ui/messages.h"
 
 void LoadDataFile() {
   ChooseFile("FMA");

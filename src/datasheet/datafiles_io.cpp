@@ -6,7 +6,7 @@
 
 #include "datasheet/datafiles.h"
 #include "platform/files.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datasheet/display.h"
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "formula/read_number.h"
 #include "platform/graphics.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "datasheet/editor.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "datasheet/editor.h"
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "datasheet/display.h"
 #include "printing/printer_device.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/memory.h"
 #include "plot/overlay.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 DataSheet Sheet;
 

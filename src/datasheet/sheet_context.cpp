@@ -6,8 +6,8 @@
 #include "datasheet/display.h"
 #include "datasheet/sheet.h"
 #include "formula/numlib.h"
-#include "shell/globalkeys.h"
-#include "shell/messages.h"
+#include "ui/globalkeys.h"
+#include "ui/messages.h"
 
 std::array<TransformBinding, 3> TransformBindings;
 const std::string ZeroText = "0";

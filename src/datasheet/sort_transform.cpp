@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "datasheet/data_keys.h"
 #include "datasheet/display.h"
 #include "datasheet/sheet.h"
 #include "formula/formula.h"
 #include "formula/read_number.h"
 #include "platform/graphics.h"
-#include "shell/globalkeys.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/globalkeys.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

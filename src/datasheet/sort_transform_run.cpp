@@ -3,7 +3,7 @@
 #include "datasheet/sheet.h"
 #include "datasheet/sort_transform.h"
 #include "formula/evaluate.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

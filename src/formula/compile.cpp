@@ -5,8 +5,8 @@
 
 #include "formula/compile_passes.h"
 #include "formula/evaluate.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 Formula MakeConstantFormula(long double value) {
   auto node = std::make_shared<FormulaNode>();

@@ -3,7 +3,7 @@
 
 #include "formula/compile_passes.h"
 #include "formula/numlib.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

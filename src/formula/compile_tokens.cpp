@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "formula/compile_passes.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 int TokenList::Append(uint8_t code) {
   if (last < 0) {

@@ -1,7 +1,7 @@
 // The compiler passes that check the syntax and build the tree: implicit
 // multiplication, the precedence levels, and the folding of the unary minus.
 #include "formula/compile_passes.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "formula/read_number.h"
 
 #include "formula/evaluate.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 std::string NumberEntryDefault;
 

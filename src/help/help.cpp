@@ -7,7 +7,7 @@
 
 #include "help/textlist.h"
 #include "platform/files.h"
-#include "shell/filechooser.h"
+#include "ui/filechooser.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "help/textlist_model.h"
 #include "platform/memory.h"
 #include "printing/printer_device.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/toolkit.h"
 
 int TextListTarget = 2;
 std::string SearchText;

@@ -4,9 +4,9 @@
 
 #include "help/textlist.h"
 #include "help/textlist_model.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

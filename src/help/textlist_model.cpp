@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "onevar/histogram.h"
 #include "platform/graphics.h"
 #include "plot/plot_draw.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "help/textlist.h"
 #include "onevar/groups.h"
 #include "onevar/statistics.h"
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

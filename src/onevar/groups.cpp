@@ -6,7 +6,7 @@
 
 #include "datasheet/sheet.h"
 #include "formula/numlib.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 ClassTableRecord ClassTable;
 

@@ -11,9 +11,9 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "plot/plot_frame.h"
-#include "shell/layout.h"
-#include "shell/toolkit.h"
-#include "twovar/scatter_plot.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
+#include "datagraph/scatter_plot.h"
 
 namespace {
 

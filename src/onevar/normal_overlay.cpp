@@ -6,9 +6,9 @@
 
 #include "datasheet/sheet.h"
 #include "formula/evaluate.h"
-#include "onevar/fit_curve.h"
+#include "datagraph/fit_curve.h"
 #include "onevar/histogram.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

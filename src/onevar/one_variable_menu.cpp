@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "datasheet/data_keys.h"
 #include "datasheet/datafiles.h"
 #include "datasheet/display.h"
 #include "datasheet/editor.h"
@@ -17,10 +18,10 @@
 #include "onevar/normal_overlay.h"
 #include "onevar/statistics.h"
 #include "printing/printer_device.h"
-#include "shell/globalkeys.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/globalkeys.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "datasheet/display.h"
 #include "onevar/statistics.h"
-#include "shell/layout.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "shell/graphics_start.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
-#include "shell/toolkit.h"
+#include "ui/graphics_start.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/toolkit.h"
 
 namespace {
 

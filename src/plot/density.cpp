@@ -5,9 +5,9 @@
 
 #include "formula/read_number.h"
 #include "plot/plot_frame.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/memory.h"
-#include "shell/layout.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
 
 WorldPoint CursorPosition;
 CursorImagesRecord CursorImages;

@@ -5,10 +5,9 @@
 
 #include "plot/graph_cursor.h"
 #include "plot/plot_draw.h"
-#include "shell/data_context.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 std::vector<OverlayTextEntry> OverlayTexts;
 

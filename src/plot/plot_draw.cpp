@@ -5,10 +5,11 @@
 #include <numbers>
 
 #include "platform/graphics.h"
-#include "shell/data_context.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
+
+int BigLabelSize = 1;
 
 namespace {
 

@@ -6,6 +6,9 @@
 
 #include "plot/plot_frame.h"
 
+// Font size of plot labels and overlay texts: 1 or 2 (Alt-B switches it).
+extern int BigLabelSize;
+
 // A line between the mapped points in the current colour, clipped by the window.
 void DrawPlotLine(WorldPoint p1, WorldPoint p2);
 // One pixel at the mapped point in DrawingColour.

@@ -6,9 +6,9 @@
 
 #include "formula/numlib.h"
 #include "plot/pulldown.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 
 PlotFrameRecord PlotFrame[10];
 PlotRangeRecord PlotRange;

@@ -7,9 +7,9 @@
 
 #include "platform/graphics.h"
 #include "plot/plot_frame.h"
-#include "shell/graphics_start.h"
-#include "shell/layout.h"
-#include "shell/toolkit.h"
+#include "ui/graphics_start.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
 
 bool PullDownOpen[10] = {};
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/printer_port.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 int PrinterPort = 1;
 

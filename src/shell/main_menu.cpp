@@ -1,12 +1,13 @@
 // The main menu: the four application menus and the data context's global
 // keys. It returns only after Ctrl-G, to start the next graphics pass.
+#include "datasheet/data_keys.h"
 #include "onevar/one_variable_menu.h"
-#include "shell/data_context.h"
-#include "shell/globalkeys.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
+#include "datasheet/sheet.h"
+#include "ui/globalkeys.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
 #include "shell/startup.h"
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 #include "twovar/two_variable_menu.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "datasheet/data_keys.h"
 #include "datasheet/datafiles.h"
 #include "datasheet/display.h"
 #include "datasheet/editor.h"
@@ -15,11 +16,11 @@
 #include "formula/formula.h"
 #include "formula/read_number.h"
 #include "help/textlist.h"
-#include "shell/globalkeys.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
-#include "twovar/scatter_plot.h"
+#include "ui/globalkeys.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
+#include "datagraph/scatter_plot.h"
 
 namespace {
 

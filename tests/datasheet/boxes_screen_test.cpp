@@ -7,8 +7,8 @@
 #include "datasheet/sort_transform.h"
 #include "platform/program_end.h"
 #include "sheet_screen_fixture.h"
-#include "shell/globalkeys.h"
-#include "shell/shell_fixture.h"
+#include "ui/globalkeys.h"
+#include "ui/ui_fixture.h"
 
 namespace {
 

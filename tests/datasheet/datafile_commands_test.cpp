@@ -2,13 +2,14 @@
 // into on a headless screen, the discard question, the files on disk.
 #include <string>
 
+#include "datasheet/data_keys.h"
 #include "datasheet/datafiles.h"
 #include "file_bytes.h"
 #include "platform/program_end.h"
 #include "sheet_screen_fixture.h"
-#include "shell/filechooser.h"
-#include "shell/globalkeys.h"
-#include "shell/shell_fixture.h"
+#include "ui/filechooser.h"
+#include "ui/globalkeys.h"
+#include "ui/ui_fixture.h"
 #include "support/play.h"
 
 namespace {

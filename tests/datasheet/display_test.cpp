@@ -1,6 +1,7 @@
 // The data grid: its geometry for a space of characters, the title, label and
 // status texts, scrolling, the printed sheet and its bytes, and the grid and
 // the "Format" box as they appear on the screen.
+#include "datasheet/data_keys.h"
 #include "datasheet/display.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@
 #include "editor_fixture.h"
 #include "platform/printer_port.h"
 #include "printing/printer_device.h"
-#include "shell/globalkeys.h"
-#include "shell/settings.h"
-#include "shell/toolkit.h"
+#include "ui/globalkeys.h"
+#include "ui/settings.h"
+#include "ui/toolkit.h"
 
 namespace {
 

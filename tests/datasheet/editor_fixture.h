@@ -23,7 +23,7 @@
 #include "platform/headless_backend.h"
 #include "platform/keyscript.h"
 #include "plot/overlay.h"
-#include "shell/shell_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace gridtest {
 

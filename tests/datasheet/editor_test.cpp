@@ -10,7 +10,7 @@
 
 #include "editor_fixture.h"
 #include "platform/memory.h"
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

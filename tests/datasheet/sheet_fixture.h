@@ -11,7 +11,7 @@
 #include "formula/numlib.h"
 #include "platform/memory.h"
 #include "plot/overlay.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 class SheetTest : public ::testing::Test {
  protected:

@@ -8,9 +8,9 @@
 #include "platform/backend.h"
 #include "platform/program_end.h"
 #include "sheet_fixture.h"
-#include "shell/globalkeys.h"
-#include "shell/graphics_start.h"
-#include "shell/shell_fixture.h"
+#include "ui/globalkeys.h"
+#include "ui/graphics_start.h"
+#include "ui/ui_fixture.h"
 
 class SheetScreenTest : public SheetTest {
  protected:

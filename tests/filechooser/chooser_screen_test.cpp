@@ -7,8 +7,8 @@
 #include "filechooser/scripted_screen.h"
 #include "filechooser/temp_tree.h"
 #include "platform/files.h"
-#include "shell/filechooser.h"
-#include "shell/messages.h"
+#include "ui/filechooser.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The file chooser's model: which entries are listed and in what order, how
 // they are shown, the cursor and scroll rules, and typed "File as" names.
-#include "shell/filechooser_model.h"
+#include "ui/filechooser_model.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -12,7 +12,7 @@
 
 #include "platform/headless_backend.h"
 #include "platform/keyscript.h"
-#include "shell/shell_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace testtree {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formula_test_util.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 using formula_test::Compile;
 using formula_test::Describe;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/random.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace formula_test {
 

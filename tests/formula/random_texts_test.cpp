@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "formula_test_util.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/keyboard.h"
 #include "plot/density.h"
 #include "plot/plot_frame.h"
-#include "shell/shell_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace {
 

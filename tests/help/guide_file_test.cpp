@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datasheet/sheet.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "filechooser/temp_tree.h"
 #include "help/help.h"
 #include "help/textlist.h"
-#include "shell/filechooser.h"
+#include "ui/filechooser.h"
 
 namespace {
 

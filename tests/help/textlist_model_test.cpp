@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "help/textlist.h"
 #include "platform/printer_port.h"
 #include "printing/printer_device.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
 
 namespace {
 

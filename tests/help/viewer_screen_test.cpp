@@ -9,8 +9,8 @@
 #include "filechooser/scripted_screen.h"
 #include "help/textlist.h"
 #include "platform/memory.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
 
 namespace {
 

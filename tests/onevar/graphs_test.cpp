@@ -9,12 +9,12 @@
 
 #include "formula/evaluate.h"
 #include "onevar/box_plot.h"
-#include "onevar/fit_curve.h"
+#include "datagraph/fit_curve.h"
 #include "onevar/histogram.h"
 #include "onevar/normal_overlay.h"
 #include "onevar_fixture.h"
 #include "plot/plot_frame.h"
-#include "shell/point_markers.h"
+#include "ui/point_markers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "onevar_fixture.h"
-#include "shell/toolkit.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "plot/colour_menu.h"
 
 #include "plot_fixture.h"
-#include "shell/graphics_start.h"
+#include "ui/graphics_start.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "plot/graph_cursor.h"
 #include "plot/overlay.h"
 #include "plot/plot_frame.h"
-#include "shell/data_context.h"
-#include "shell/layout.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
-#include "shell/toolkit.h"
+#include "plot/plot_draw.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/toolkit.h"
 
 class PlotTest : public ::testing::Test {
  public:

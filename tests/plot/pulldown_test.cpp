@@ -3,7 +3,7 @@
 
 #include "plot/plot_draw.h"
 #include "plot_fixture.h"
-#include "shell/graphics_start.h"
+#include "ui/graphics_start.h"
 
 namespace {
 

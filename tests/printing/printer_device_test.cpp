@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/printer_port.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
-#include "shell/layout.h"
+#include "ui/layout.h"
 #include "support/play.h"
 
 namespace {

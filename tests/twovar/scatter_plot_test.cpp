@@ -1,6 +1,6 @@
 // The scatter plot: its ranges and axes box, the frame box with its tick
 // marks, the axis labels, and the point markers, read back from the pixels.
-#include "twovar/scatter_plot.h"
+#include "datagraph/scatter_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "formula/numlib.h"
 #include "plot/plot_frame.h"
-#include "shell/messages.h"
-#include "shell/toolkit.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
 #include "twovar/twovar_fixture.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "plot/graph_cursor.h"
 #include "plot/overlay.h"
 #include "plot/plot_frame.h"
-#include "shell/layout.h"
-#include "shell/point_markers.h"
-#include "shell/shell_fixture.h"
+#include "ui/layout.h"
+#include "ui/point_markers.h"
+#include "ui/ui_fixture.h"
 
 class TwoVarTest : public shelltest::ShellTest {
  protected:

@@ -1,0 +1,178 @@
+// The scatter plot: ranges from the data, the frame box with its ticks, the
+// axis labels and the point markers.
+#include "datagraph/scatter_plot.h"
+
+#include <cmath>
+#include <string>
+
+#include "formula/numlib.h"
+#include "platform/graphics.h"
+#include "plot/plot_draw.h"
+#include "plot/plot_frame.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/point_markers.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr uint8_t InconsistentData = 36;
+// Spans below this are taken as 1, so that equal values still get a box.
+constexpr long double SmallestSpan = 1E-17L;
+
+// Where a pass found a new extreme (0: none).
+struct ExtremeRows {
+  int smallestX = 0, largestX = 0, smallestY = 0, largestY = 0;
+};
+
+// Strict comparisons: the first of equal extremes is the one remembered.
+ExtremeRows FindExtremes(const DataSheet& sheet, ScatterPlotState& s) {
+  ExtremeRows rows;
+  for (int row = 1; row <= sheet.RowCount; ++row) {
+    const long double x = sheet.Value(row, sheet.HorColumn);
+    const long double y = sheet.Value(row, sheet.VerColumn);
+    if (x < s.SmallestX) s.SmallestX = x, rows.smallestX = row;
+    if (x > s.LargestX) s.LargestX = x, rows.largestX = row;
+    if (y < s.SmallestY) s.SmallestY = y, rows.smallestY = row;
+    if (y > s.LargestY) s.LargestY = y, rows.largestY = row;
+  }
+  return rows;
+}
+
+long double Span(long double low, long double high) {
+  const long double d = high - low;
+  return d < SmallestSpan ? 1.0L : d;
+}
+
+bool UsableRange(const PlotRangeRecord& r) {
+  return std::isfinite(r.XMin) && std::isfinite(r.XMax) && std::isfinite(r.YMin) &&
+         std::isfinite(r.YMax) && r.XMax > r.XMin && r.YMax > r.YMin;
+}
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string LabelText(long double value) {
+  return FormatReal(value, Sheet.FieldWidth, Sheet.Places);
+}
+
+// Text with its reference point at the top-left pixel of a cell of the
+// selected window.
+void TextAtCell(int column, int row, gfx::HJustify h, gfx::VJustify v, const std::string& text) {
+  gfx::SetTextJustify(h, v);
+  gfx::OutTextXY(CellX(column), CellY(row), text);
+}
+
+}  // namespace
+
+void ComputeScatterRanges(const DataSheet& sheet, int columns, int lines, ScatterPlotState& s,
+                          PlotRangeRecord& range) {
+  if (!sheet.Accumulate) {
+    s.SmallestX = s.SmallestY = HugeLimit;
+    s.LargestX = s.LargestY = -HugeLimit;
+  }
+  const ExtremeRows rows = FindExtremes(sheet, s);
+  // With Accumulate on, a label keeps its value unless this pass moved its end.
+  if (rows.smallestX) s.LeftLabel = sheet.Value(rows.smallestX, sheet.HorColumn);
+  if (rows.largestX) s.RightLabel = sheet.Value(rows.largestX, sheet.HorColumn);
+  if (rows.smallestY) s.BottomLabel = sheet.Value(rows.smallestY, sheet.VerColumn);
+  if (rows.largestY) s.TopLabel = sheet.Value(rows.largestY, sheet.VerColumn);
+
+  const long double dx = Span(s.SmallestX, s.LargestX);
+  const long double dy = Span(s.SmallestY, s.LargestY);
+  const long double C = columns, L = lines;
+  s.BoxLeft = s.SmallestX - 1.5L * dx / C;
+  s.BoxRight = s.LargestX + 1.5L * dx / C;
+  s.BoxBottom = s.SmallestY - 1.5L * dy / L;
+  s.BoxTop = s.LargestY + 1.5L * dy / L;
+  // Wider margins on the left and at the bottom leave room for the labels.
+  range.XMin = s.SmallestX - 5.5L * dx / C;
+  range.XMax = s.LargestX + 2.5L * dx / C;
+  range.YMin = s.SmallestY - 3.5L * dy / L;
+  range.YMax = s.LargestY + 2.5L * dy / L;
+}
+
+long double TickX(const ScatterPlotState& s, int q) {
+  return ((10 - q) * s.LeftLabel + q * s.RightLabel) * 0.1L;
+}
+
+long double TickY(const ScatterPlotState& s, int q) {
+  return ((10 - q) * s.BottomLabel + q * s.TopLabel) * 0.1L;
+}
+
+void DrawFrameBox() {
+  const ScatterPlotState& s = ScatterState;
+  ClearWindow(PlotWindow);
+  gfx::SetColour(MessageColour);
+  HasGraph[PlotWindow] = true;
+  Sheet.GridShown = false;
+  DrawPlotLine({s.BoxLeft, s.BoxTop}, {s.BoxLeft, s.BoxBottom});
+  DrawPlotLine({s.BoxRight, s.BoxBottom}, {s.BoxLeft, s.BoxBottom});
+  if (Sheet.DataMode == 2) {
+    const PlotFrameRecord& f = PlotFrame[PlotWindow];
+    for (int q = 0; q <= 10; ++q) {
+      const long double tx = TickX(s, q), ty = TickY(s, q);
+      DrawPlotLine({tx, s.BoxBottom}, {tx, s.BoxBottom + 0.01L * f.VerticalHalfWidth});
+      DrawPlotLine({s.BoxLeft, ty}, {s.BoxLeft + 0.01L * f.HalfWidth, ty});
+    }
+  }
+  DrawPlotLine({s.BoxLeft, s.BoxTop}, {s.BoxRight, s.BoxTop});
+  DrawPlotLine({s.BoxRight, s.BoxBottom}, {s.BoxRight, s.BoxTop});
+  gfx::SetColour(TextColour);
+}
+
+void DrawAxisLabels() {
+  const ScatterPlotState& s = ScatterState;
+  const int C = ScreenWindow[PlotWindow].columns, L = ScreenWindow[PlotWindow].rows;
+  SelectWindow(PlotWindow);
+  gfx::SetColour(TextColour);
+  using H = gfx::HJustify;
+  using V = gfx::VJustify;
+
+  TextAtCell(1, L, H::Left, V::Top, WithoutLeadingBlanks(LabelText(s.LeftLabel)));
+  const std::string right = LabelText(s.RightLabel);
+  TextAtCell(C - static_cast<int>(right.size()) + 1, L, H::Left, V::Top, right);
+  TextAtCell((C + 1) / 2, L, H::Centre, V::Top, Sheet.Label(Sheet.HorColumn));
+
+  gfx::SetTextStyle(gfx::Direction::Vertical, 1);
+  TextAtCell(3, L / 2, H::Left, V::Centre, Sheet.Label(Sheet.VerColumn));
+  TextAtCell(3, L - 1, H::Left, V::Bottom, WithoutLeadingBlanks(LabelText(s.BottomLabel)));
+  TextAtCell(3, 1, H::Left, V::Top, LabelText(s.TopLabel));
+  gfx::SetTextStyle(gfx::Direction::Horizontal, 1);
+  gfx::SetTextJustify(H::Left, V::Top);
+}
+
+void DrawScatterPoints() {
+  SelectWindow(PlotWindow);
+  const gfx::Picture& marker = PointMarker(Sheet.VerColumn, DrawingColour);
+  const int centreY = PointMarkerCentreY();
+  for (int row = 1; row <= Sheet.RowCount; ++row) {
+    const WorldPoint p{Sheet.Value(row, Sheet.HorColumn), Sheet.Value(row, Sheet.VerColumn)};
+    if (!InsidePlotFrame(p)) continue;
+    gfx::PutImage(ColumnOf(p.x) - 2, RowOf(p.y) - centreY, marker, gfx::WriteMode::Copy);
+  }
+}
+
+void ScatterPlot() {
+  ComputeScatterRanges(Sheet, ScreenWindow[PlotWindow].columns, ScreenWindow[PlotWindow].rows,
+                       ScatterState, PlotRange);
+  if (!UsableRange(PlotRange)) {
+    MessageNumber = InconsistentData;
+    UpdatePlotFrame();  // PlotRange from the frame that stays
+    return;
+  }
+  SetPlotFrameFromRange();
+  if (Sheet.WindowRefresh) {
+    DrawFrameBox();
+    DrawAxisLabels();
+  }
+  DrawScatterPoints();
+  // Points drawn over whatever was shown (refresh off) make it a graph too:
+  // Ctrl-W and Ctrl-X then act on it, and the keys no longer scroll a grid
+  // that the points cover.
+  HasGraph[PlotWindow] = true;
+  Sheet.GridShown = false;
+  gfx::SetColour(TextColour);
+}

@@ -1,0 +1,45 @@
+// The probability context's dispatcher.
+#include "probability/probability_keys.h"
+
+#include "help/help.h"
+#include "plot/colour_menu.h"
+#include "plot/pulldown.h"
+#include "ui/globalkeys.h"
+#include "ui/graphics_start.h"
+#include "ui/toolkit.h"
+
+void DispatchProbabilityKey(uint8_t& key) {
+  if (IsKeyListKey(key)) key = ShowKeyList(key);
+  switch (key) {
+    case '?':
+      ShowHelp("NUMBRIX");
+      DrawBanner("PROBABILITY");
+      break;
+    case CtrlKey('G'):
+      AskCard = true;
+      break;
+    case CtrlKey('H'):
+      ColourMenu();
+      break;
+    case KeyF1:
+    case KeyF2:
+    case KeyF3:
+    case KeyF4:
+    case KeyCtrlF1:
+    case KeyCtrlF2:
+    case KeyCtrlF3:
+    case KeyCtrlF4:
+      PullDownWindowKey(key);
+      break;
+    case KeyAltF:
+      ToggleFloatingPoints();
+      break;
+    case KeyAltM:
+      ShowSizes();
+      break;
+    case KeyCtrlEnd:
+      EndProgram();
+    default:
+      break;
+  }
+}

@@ -1,0 +1,218 @@
+// The directory browser and the "File as" box.
+#include "ui/filechooser.h"
+
+#include <limits>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "ui/filechooser_model.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+#include "ui/toolkit.h"
+
+std::string FileDirectory;
+std::string FileBaseName;
+
+namespace {
+
+constexpr uint8_t NothingEntered = 12, ExistsQuestion = 21, CannotOpenFile = 14;
+
+// Host names may hold "@", which WriteHot would take as a hot-letter mark.
+std::string Literal(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '@') out += '@';
+    out += c;
+  }
+  return out;
+}
+
+// The browser's box: 30 x 16 cells centred in its window.
+struct BrowserBox {
+  int window = 2;
+  int left = 0, right = 0, top = 0, bottom = 0;
+  int DirCells() const { return right - 1 - (left + 6) + 1; }
+};
+
+BrowserBox PlaceBrowser() {
+  BrowserBox box;
+  box.window = ScreenWindow[2].columns >= 32 ? 2 : 1;
+  const ScreenWindowRecord& w = ScreenWindow[box.window];
+  box.left = (w.columns - 30) / 2 + 1;
+  box.right = box.left + 29;
+  box.top = (w.rows - 16) / 2 + 1;
+  box.bottom = box.top + 15;
+  return box;
+}
+
+class Browser {
+ public:
+  Browser(const BrowserBox& box, const std::string& extension) : box_(box), extension_(extension) {}
+  // Runs until a file is chosen (true) or Esc (false).
+  bool Run();
+  const ChooserEntry& Chosen() const { return entries_[view_.cursor - 1]; }
+
+ private:
+  void ReadList();
+  void DrawList();
+  void DrawDirectory();
+  void ToggleMark();
+  void TypeDirectory();
+  int EntryColumn(int entry) const { return box_.left + 1 + ShownColumnOffset(view_, entry); }
+  int EntryRow(int entry) const { return box_.top + 2 + ShownRowOffset(view_, entry); }
+
+  BrowserBox box_;
+  std::string extension_;
+  std::vector<ChooserEntry> entries_;
+  ChooserView view_;
+};
+
+void Browser::ReadList() {
+  entries_ = ReadChooserList(FileDirectory, extension_);
+  view_ = ChooserView{};
+  DrawList();
+  DrawDirectory();
+}
+
+void Browser::DrawList() {
+  ClearCells(box_.left + 1, box_.top + 2, box_.right - 1, box_.bottom - 2);
+  int count = static_cast<int>(entries_.size());
+  int last = std::min(count, view_.first + ChooserShownEntries - 1);
+  for (int i = view_.first; i <= last; ++i) {
+    MoveToCell(EntryColumn(i), EntryRow(i));
+    WriteHot(Literal(ShownEntryName(entries_[i - 1])));
+  }
+}
+
+void Browser::DrawDirectory() {
+  ClearCells(box_.left + 6, box_.top + 1, box_.right - 1, box_.top + 1);
+  WriteHot(Literal(FitDirectoryText(FileDirectory, box_.DirCells())));
+}
+
+// The cursor frame is drawn by exclusive-or, so drawing it again removes it.
+void Browser::ToggleMark() {
+  if (entries_.empty()) return;
+  int c = EntryColumn(view_.cursor), r = EntryRow(view_.cursor);
+  gfx::SetWriteMode(gfx::WriteMode::Xor);
+  FrameBox(c, r, c + ShownNameLimit - 1, r, HiliteColour);
+  gfx::SetWriteMode(gfx::WriteMode::Copy);
+  gfx::SetColour(TextColour);
+}
+
+void Browser::TypeDirectory() {
+  OpenEntryField(box_.left + 6, box_.top + 1, box_.right - 1, box_.top + 1);
+  EditLine(FileDirectory, true);
+  // An empty directory is the current one, not a failed entry.
+  if (MessageNumber == NothingEntered) MessageNumber = 0;
+}
+
+bool Browser::Run() {
+  bool readDirectory = true;
+  for (;;) {
+    FileDirectory = WithTrailingSeparator(FileDirectory);
+    if (readDirectory) ReadList();
+    readDirectory = false;
+
+    ToggleMark();
+    uint8_t key = ChooseKey({KeyEnter, 'D', KeyUp, KeyLeft, KeyRight, KeyDown});
+    ToggleMark();
+
+    int count = static_cast<int>(entries_.size());
+    int before = view_.first;
+    switch (key) {
+      case KeyEsc:
+        return false;
+      case 'D':
+        TypeDirectory();
+        readDirectory = true;
+        break;
+      case KeyEnter:
+        if (count == 0) break;
+        if (!Chosen().isDirectory) return true;
+        FileDirectory = EnterDirectory(FileDirectory, Chosen().name);
+        readDirectory = true;
+        break;
+      case KeyLeft:
+        MoveChooserCursor(view_, -1, count);
+        break;
+      case KeyRight:
+        MoveChooserCursor(view_, 1, count);
+        break;
+      case KeyUp:
+        MoveChooserCursor(view_, -ChooserColumns, count);
+        break;
+      case KeyDown:
+        MoveChooserCursor(view_, ChooserColumns, count);
+        break;
+      default:  // Alt-M and Ctrl-End have no meaning here
+        break;
+    }
+    if (view_.first != before) DrawList();
+  }
+}
+
+}  // namespace
+
+void InitFileChooser() {
+  FileDirectory.clear();
+  FileBaseName.clear();
+}
+
+void ChooseFile(const std::string& extension) {
+  MessageNumber = 0;
+  BrowserBox box = PlaceBrowser();
+  OpenPopup(box.window, box.left, box.top, box.right, box.bottom);
+  if (MessageNumber != 0) return;
+  DrawBox(box.left, box.top, box.right, box.bottom, 0, HiliteColour);
+  MoveToCell(box.left + 1, box.top + 1);
+  WriteHot("@Dir:");
+  MoveToCell(box.left + 1, box.bottom - 1);
+  WriteHot(std::string{27, 24, 25, 26} + "    ENTER choice     Esc");
+
+  Browser browser(box, extension.substr(0, 3));
+  bool chosen = browser.Run();
+  ClosePopup(box.window);
+  if (chosen)
+    FileBaseName = EntryBaseName(browser.Chosen());
+  else
+    MessageNumber = NothingEntered;
+}
+
+void FileAs() {
+  MessageNumber = 0;
+  int r = ScreenWindow[2].rows / 2, right = ScreenWindow[2].columns - 3;
+  OpenPopup(2, 4, r - 1, right, r + 1);
+  if (MessageNumber != 0) return;
+  DrawBox(4, r - 1, right, r + 1, 0, HiliteColour);
+  MoveToCell(5, r);
+  WriteHot("File as");
+  OpenEntryField(13, r, right - 1, r);
+
+  std::string text = FileDirectory + FileBaseName;
+  EditLine(text, true);
+  if (MessageNumber == 0) {
+    TypedFileName typed = SplitTypedFileName(text, FileBaseName);
+    if (typed.baseName.empty()) {
+      FileDirectory = typed.directory;
+      FileBaseName.clear();
+      MessageNumber = NothingEntered;
+    } else if (!IsUsableBaseName(typed.baseName)) {
+      MessageNumber = CannotOpenFile;
+    } else {
+      FileDirectory = typed.directory;
+      FileBaseName = typed.baseName;
+      if (BaseNameExists(FileDirectory, FileBaseName)) {
+        MessageNumber = ExistsQuestion;
+        ConfirmYesNo();
+      }
+    }
+  }
+  ClosePopup(2);
+  gfx::SetColour(TextColour);
+}
+
+int64_t FreeDiskSpace() {
+  int64_t bytes = files::FreeDiskSpace(FileDirectory);
+  return bytes < 0 ? std::numeric_limits<int64_t>::max() : bytes;
+}
