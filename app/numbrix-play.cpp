@@ -30,8 +30,8 @@
 #include "platform/program_end.h"
 #include "platform/random.h"
 #include "platform/screen_text.h"
-#include "ui/layout.h"
 #include "shell/startup.h"
+#include "ui/layout.h"
 
 namespace {
 

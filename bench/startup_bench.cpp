@@ -14,9 +14,9 @@
 #include "platform/memory.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
+#include "shell/startup.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
-#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datagraph/scatter_plot.h"
 #include "datasheet/sheet.h"
 #include "formula/evaluate.h"
 #include "platform/graphics.h"
@@ -10,7 +11,6 @@
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
-#include "datagraph/scatter_plot.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datagraph/scatter_plot.h"
 #include "datasheet/sheet.h"
 #include "onevar/groups.h"
 #include "onevar/statistics.h"
@@ -13,7 +14,6 @@
 #include "plot/plot_frame.h"
 #include "ui/layout.h"
 #include "ui/toolkit.h"
-#include "datagraph/scatter_plot.h"
 
 namespace {
 

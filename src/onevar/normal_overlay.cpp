@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "datagraph/fit_curve.h"
 #include "datasheet/sheet.h"
 #include "formula/evaluate.h"
-#include "datagraph/fit_curve.h"
 #include "onevar/histogram.h"
 #include "ui/messages.h"
 

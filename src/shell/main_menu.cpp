@@ -1,14 +1,14 @@
 // The main menu: the four application menus and the data context's global
 // keys. It returns only after Ctrl-G, to start the next graphics pass.
 #include "datasheet/data_keys.h"
-#include "onevar/one_variable_menu.h"
 #include "datasheet/sheet.h"
+#include "onevar/one_variable_menu.h"
+#include "shell/startup.h"
+#include "twovar/two_variable_menu.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
-#include "shell/startup.h"
 #include "ui/toolkit.h"
-#include "twovar/two_variable_menu.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "datagraph/scatter_plot.h"
 #include "datasheet/data_keys.h"
 #include "datasheet/datafiles.h"
 #include "datasheet/display.h"
@@ -20,7 +21,6 @@
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
-#include "datagraph/scatter_plot.h"
 
 namespace {
 

@@ -43,7 +43,9 @@ void EstablishProbabilityContext();
 // Each context's dispatcher (DispatchDataKey, DispatchSimulationKey,
 // DispatchProbabilityKey) lives beside its context; it first passes Ctrl-K and
 // Alt-K through ShowKeyList, so the menu sees the key chosen there.
-inline bool IsKeyListKey(uint8_t key) { return key == CtrlKey('K') || key == KeyAltK; }
+inline bool IsKeyListKey(uint8_t key) {
+  return key == CtrlKey('K') || key == KeyAltK;
+}
 
 // The Ctrl-Keys (for Ctrl-K) or Alt-Keys (for Alt-K) list of GlobalKeySet in
 // the MenuWindow; returns the key chosen, or the list key itself after Esc.

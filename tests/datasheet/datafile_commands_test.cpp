@@ -7,10 +7,10 @@
 #include "file_bytes.h"
 #include "platform/program_end.h"
 #include "sheet_screen_fixture.h"
+#include "support/play.h"
 #include "ui/filechooser.h"
 #include "ui/globalkeys.h"
 #include "ui/ui_fixture.h"
-#include "support/play.h"
 
 namespace {
 

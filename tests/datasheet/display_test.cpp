@@ -1,7 +1,6 @@
 // The data grid: its geometry for a space of characters, the title, label and
 // status texts, scrolling, the printed sheet and its bytes, and the grid and
 // the "Format" box as they appear on the screen.
-#include "datasheet/data_keys.h"
 #include "datasheet/display.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datasheet/data_keys.h"
 #include "editor_fixture.h"
 #include "platform/printer_port.h"
 #include "printing/printer_device.h"

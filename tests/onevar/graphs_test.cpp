@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "datagraph/fit_curve.h"
 #include "formula/evaluate.h"
 #include "onevar/box_plot.h"
-#include "datagraph/fit_curve.h"
 #include "onevar/histogram.h"
 #include "onevar/normal_overlay.h"
 #include "onevar_fixture.h"

@@ -17,8 +17,8 @@
 #include "platform/graphics.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
-#include "ui/layout.h"
 #include "support/play.h"
+#include "ui/layout.h"
 
 namespace {
 

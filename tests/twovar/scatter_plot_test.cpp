@@ -10,9 +10,9 @@
 
 #include "formula/numlib.h"
 #include "plot/plot_frame.h"
+#include "twovar/twovar_fixture.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
-#include "twovar/twovar_fixture.h"
 
 namespace {
 
