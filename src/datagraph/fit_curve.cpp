@@ -27,6 +27,14 @@ int64_t FitCurveSteps(long double left, long double right, long double step) {
 }
 
 void DrawFitCurve(const Formula& formula) {
+  DrawCurve([&formula](long double x, long double& y) {
+    FormulaVariables[VariableSlot('X')] = x;
+    y = EvaluateFormula(formula);
+    return !TakeEvalError();
+  });
+}
+
+void DrawCurve(const CurveFunction& curve) {
   ShowPauseQuit();
   if (HasGraph[PlotWindow])
     SelectWindow(PlotWindow);
@@ -41,9 +49,8 @@ void DrawFitCurve(const Formula& formula) {
   bool joined = false;
   for (int64_t k = 0; k < steps && !StopRequested; ++k) {
     const long double x = box.BoxLeft + k * PlotStep;
-    FormulaVariables[VariableSlot('X')] = x;
-    const long double y = EvaluateFormula(formula);
-    const bool failed = TakeEvalError();
+    long double y = 0;
+    const bool failed = !curve(x, y);
     if (failed || !std::isfinite(y) || y > box.BoxTop || y < box.BoxBottom) {
       joined = false;
     } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "formula/formula.h"
 
@@ -19,3 +20,9 @@ int64_t FitCurveSteps(long double left, long double right, long double step);
 // pauses. The variable X is left at the last x evaluated. Ends with the
 // MenuWindow selected.
 void DrawFitCurve(const Formula& formula);
+
+// A curve given as a function: y at x, false where it cannot be evaluated.
+using CurveFunction = std::function<bool(long double x, long double& y)>;
+// DrawFitCurve's loop over any curve (the interpolation polynomial uses it);
+// DrawFitCurve is this with the formula of X.
+void DrawCurve(const CurveFunction& curve);

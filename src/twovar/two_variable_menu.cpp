@@ -17,6 +17,7 @@
 #include "formula/formula.h"
 #include "formula/read_number.h"
 #include "help/textlist.h"
+#include "twovar/fit_equations.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
@@ -111,8 +112,7 @@ bool CarryOut(uint8_t& key) {
       EditData();
       break;
     case 'F':
-      // Reserved for the "Fit Equations" box, which this program does not
-      // have yet: the key is accepted and does nothing.
+      FitEquations();
       break;
     case 'H':
       Sheet.HorColumn = Sheet.HorColumn % Sheet.ColumnCount + 1;

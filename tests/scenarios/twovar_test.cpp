@@ -226,13 +226,6 @@ TEST(TwoVarScenario, LeavingAsksBeforeTouchedWorkIsLost) {
   EXPECT_EQ(run.Window(3).Row(1), "     Main Menu     ");
 }
 
-TEST(TwoVarScenario, FitEquationsIsAcceptedAndChangesNothingYet) {
-  play::PlayResult run = PlayIn(TypeValues + "P{snap before}F{snap after}");
-  const play::ScreenText before = run.Snap("before"), after = run.Snap("after");
-  EXPECT_EQ(after.Window(2).Text(), before.Window(2).Text());
-  EXPECT_EQ(after.Window(3).Text(), before.Window(3).Text());
-}
-
 // ---------------------------------------------------------------------------
 // Global keys handed on by the menu.
 
