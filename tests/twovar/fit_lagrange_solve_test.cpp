@@ -1,0 +1,115 @@
+// The interpolation polynomial and the search for X at a given Y: widening,
+// bisection that cannot shrink, curves without a crossing, stopping.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "formula/numlib.h"
+#include "twovar/fit_algorithms.h"
+
+namespace {
+
+class LagrangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitNumericLibrary(); }
+};
+
+TEST_F(LagrangeTest, PassesThroughItsPointsAndInterpolates) {
+  LagrangeTable t;
+  ASSERT_EQ(BuildLagrangeTable({{1, 2}, {2, 5}, {4, 17}}, t), FitStatus::Ok);  // x^2 + 1
+  bool overflow = true;
+  EXPECT_NEAR(LagrangeValue(t, 2, overflow), 5, 1e-17L);
+  EXPECT_FALSE(overflow);
+  EXPECT_NEAR(LagrangeValue(t, 3, overflow), 10, 1e-17L);
+  EXPECT_NEAR(LagrangeValue(t, -1, overflow), 2, 1e-17L);
+}
+
+TEST_F(LagrangeTest, EqualXOrTooManyPointsAreRefused) {
+  LagrangeTable t;
+  EXPECT_EQ(BuildLagrangeTable({{1, 2}, {1, 5}}, t), FitStatus::Inconsistent);
+  EXPECT_EQ(BuildLagrangeTable({{1, 2}}, t), FitStatus::Inconsistent);
+  std::vector<FitPoint> many(25);
+  for (int i = 0; i < 25; ++i) many[i] = {static_cast<long double>(i), 0};
+  EXPECT_EQ(BuildLagrangeTable(many, t), FitStatus::Inconsistent);
+  many.pop_back();
+  EXPECT_EQ(BuildLagrangeTable(many, t), FitStatus::Ok);
+}
+
+TEST_F(LagrangeTest, ATermBeyondHugeLimitOverflowsToANumber) {
+  LagrangeTable t;
+  ASSERT_EQ(BuildLagrangeTable({{0, 1E1000L}, {1E-80L, 0}}, t), FitStatus::Ok);
+  bool overflow = false;
+  const long double v = LagrangeValue(t, 1E10L, overflow);
+  EXPECT_TRUE(overflow);
+  EXPECT_TRUE(std::isfinite(v));
+}
+
+// ---------------------------------------------------------------------------
+
+const auto Always = [] { return true; };
+
+CurveValue Line(long double slope, long double intercept) {
+  return [=](long double x, long double& y) {
+    y = slope * x + intercept;
+    return true;
+  };
+}
+
+TEST(SolveForX, WithinTheRange) {
+  const SolveResult r = SolveForXOn(Line(2, 0), 3, 1, 3, 1E1085L, Always);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.x, 1.5L, 1e-16L);
+  EXPECT_EQ(r.widenings, 0);
+}
+
+// y = 2x fitted to x in 1..3: X = 50 after widening four times.
+TEST(SolveForX, OutsideTheRangeAfterWidening) {
+  const SolveResult r = SolveForXOn(Line(2, 0), 100, 1, 3, 1E1085L, Always);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.x, 50, 1e-14L);
+  EXPECT_EQ(r.widenings, 4);
+}
+
+// Near 1E6 one unit in the last place is about 1E-13, far above 1E-17 of the
+// span: the bisection ends when no number lies between its ends.
+TEST(SolveForX, BisectionEndsWhenTheIntervalCannotShrink) {
+  const long double root = 1000000.3L;
+  const SolveResult r = SolveForXOn(Line(1, -root), 0, 1000000, 1000002, 1E1085L, Always);
+  ASSERT_TRUE(r.found);
+  EXPECT_LE(std::fabs(r.x - root), 2 * 1000000 * LDBL_EPSILON);
+  EXPECT_LT(r.evaluations, 200);
+}
+
+struct NoCrossingCase {
+  const char* name;
+  CurveValue f;
+  long double lo, hi;
+};
+
+// Each search ends by itself once the range passes the limit.
+TEST(SolveForX, CurvesWithoutACrossingEndTheSearch) {
+  const NoCrossingCase cases[] = {
+      {"constant", Line(0, 5), 1, 3},
+      {"undefined everywhere", [](long double, long double& y) { return y = 0, false; }, 1, 3},
+      {"one x value", Line(0, 5), 2, 2},
+      {"one large x value", Line(0, 5), 1E30L, 1E30L},
+  };
+  for (const NoCrossingCase& c : cases) {
+    const SolveResult r = SolveForXOn(c.f, 1, c.lo, c.hi, 1E1085L, Always);
+    EXPECT_FALSE(r.found) << c.name;
+    EXPECT_GT(r.widenings, 100) << c.name;
+    EXPECT_LT(r.widenings, 2400) << c.name;
+  }
+}
+
+TEST(SolveForX, StopsWhenAsked) {
+  int polls = 0;
+  const SolveResult r = SolveForXOn(Line(0, 5), 1, 1, 3, 1E1085L, [&polls] { return ++polls < 3; });
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(r.widenings, 0);
+}
+
+}  // namespace
