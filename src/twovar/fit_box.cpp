@@ -199,8 +199,12 @@ void FitEquations() {
     // again too.
     const bool drawn = redraw.Contains(lastKey) || listShown;
     if (drawn) DrawBox();
+    const bool lineFree = MessageNumber == 0;
     ShowMessage();
     WriteFields(lastKey, drawn);
+    // A prediction that cannot be evaluated says so at once, unless the line
+    // already tells what the last command did.
+    if (MessageNumber != 0 && lineFree) ShowMessage();
     // Printing the graph with the box beside it (Ctrl-P's Printing Menu)
     // belongs here, once per cycle after the fields are written.
     GlobalKeySet = StandardKeySet + KeySet{Interpolate, CtrlKey('X')};
