@@ -176,6 +176,23 @@ TEST(FitScenario, AFailedFitShowsTheTypedFunctionAgain) {
   EXPECT_EQ(Trimmed(failed.Window(3).Row(15)), Trimmed(run.Snap("typed").Window(3).Row(15)));
 }
 
+TEST(FitScenario, ColumnsDataPlotCursorAndLeaving) {
+  const std::string threeColumns = "2R3{Enter}C3{Enter}E1{Enter}2{Enter}3{Enter}2{Enter}4{Enter}" +
+                                   std::string("5{Enter}3{Enter}6{Enter}7{Enter}{Esc}");
+  play::PlayResult run =
+      PlayFit(threeColumns + "FH{snap h}V{snap v}D{snap d}P{snap p}{Ctrl-X}{snap x}{Esc}" +
+              "{snap box}{Esc}{snap menu}");
+  EXPECT_EQ(Trimmed(run.Snap("h").Window(3).Row(19)), "Vbls: Hor 2  Ver 2");
+  EXPECT_EQ(Trimmed(run.Snap("v").Window(3).Row(19)), "Vbls: Hor 2  Ver 3");
+  EXPECT_EQ(Trimmed(run.Snap("d").Window(2).Row(1)), "Data NONAME is");
+  // Column 3 (5, 6, 7) against column 2 (2, 4, 6).
+  const play::WindowText plot = run.Snap("p").Window(2);
+  EXPECT_EQ(Trimmed(plot.Row(29)), "2.000                 Column   2                   6.000");
+  EXPECT_EQ(run.Snap("x").Window(3).Row(1), "      Cursor       ");
+  EXPECT_EQ(run.Snap("box").Window(3).Row(1), "   Fit Equations   ");
+  EXPECT_EQ(run.Snap("menu").Window(3).Row(1), " Two-Variable Menu ");
+}
+
 // ---------------------------------------------------------------------------
 // Large offsets, against exact rational references.
 
@@ -271,10 +288,15 @@ TEST(FitScenario, AllYEqualGivesALineWithoutCorrelation) {
   EXPECT_EQ(Trimmed(run.Window(3).Row(6)), "");
 }
 
+// Esc is read by the search at its first interval: the search stops there,
+// and the key after it reaches the box (a search left running would have
+// swallowed it while polling).
 TEST(FitScenario, EscStopsASearchAndTheBoxKeepsWorking) {
-  play::PlayResult run = PlayFit(Doubling + "PFO5{Enter}{wait}Y7{Enter}{Esc}{wait}{snap y}");
-  EXPECT_EQ(MessageLine(run.Snap("y").Window(3)), "No solution found.");
-  EXPECT_EQ(run.Snap("y").Window(3).Row(1), "   Fit Equations   ");
+  play::PlayResult run = PlayFit(Doubling + "PFO5{Enter}{wait}Y7{Enter}{Esc}T{snap y}");
+  const play::WindowText box = run.Snap("y").Window(3);
+  EXPECT_EQ(box.Row(1), "   Fit Equations   ");
+  EXPECT_EQ(Trimmed(box.Row(8)), "    Type: semilog");
+  EXPECT_EQ(Trimmed(box.Row(15)), " X = 1.00000000000");
 }
 
 TEST(FitScenario, CoefficientsStayForTransformsAndTheCtrlINameComesBack) {
