@@ -23,7 +23,7 @@ constexpr uint8_t NoKey = 0;
 const KeySet BoxLetters = "CDHLMOPRSTVXY";
 const uint8_t Interpolate = CtrlKey('I');
 
-void DrawBox() {
+void DrawFitBox() {
   ClearWindow(MenuWindow);
   WriteTitle("Fit Equations");
   MoveToCell(1, 7);
@@ -198,7 +198,7 @@ void FitEquations() {
     // A key list drew over the box: after a command chosen there it is drawn
     // again too.
     const bool drawn = redraw.Contains(lastKey) || listShown;
-    if (drawn) DrawBox();
+    if (drawn) DrawFitBox();
     const bool lineFree = MessageNumber == 0;
     ShowMessage();
     WriteFields(lastKey, drawn);

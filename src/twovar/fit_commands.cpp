@@ -133,9 +133,8 @@ void LeastSquaresFit(const std::vector<FitPoint>& points) {
   }
   const LineFit line = LeastSquaresLineOf(points);
   ReportFitStatus(line.status);
-  if (MessageNumber != 0) return;
-  StoreLine(line);
-  CorrelationText = CorrelationOf(line);
+  CorrelationText = MessageNumber == 0 ? CorrelationOf(line) : std::string();
+  if (MessageNumber == 0) StoreLine(line);
 }
 
 // After a fit: the equation and its curve, or, when it failed, the typed
