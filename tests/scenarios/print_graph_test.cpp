@@ -126,15 +126,28 @@ TEST(GraphPrintingScenario, EscStopsThePrintAfterTheFirstBand) {
             "3$");
 }
 
-// A printer that takes no bytes: "i/o error" after the job.
+void WriteSample(const play::TempDir& dir) {
+  std::vector<long double> values;
+  for (int i = 0; i < 20; ++i) values.push_back((i * 7) % 11 + 0.5L * i);
+  testfiles::WriteFile(dir.File("SAMPLE.FMA"),
+                       testfiles::ValueFile(4, 5, values) + testfiles::Reals({8, 3}));
+}
+
+// A printer that takes no bytes: "i/o error" after the job, also in the
+// One-Variable Menu, which draws itself again after printing.
 TEST(GraphPrintingScenario, APrinterThatFailsDuringTheJobGivesIoError) {
-  play::TempDir dir;
-  play::PlayOptions options;
-  options.workDir = dir.Path();
-  options.environment = {{"NUMBRIX_LPT1", "/dev/full"}};
-  const play::PlayResult r = play::Play("2P{Ctrl-P}P", options);
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(Trimmed(r.Window(3).Row(r.Window(3).rows)), "i/o error");
+  for (const std::string keys : {"2P{Ctrl-P}P", "1O{Enter}H{Ctrl-P}P"}) {
+    SCOPED_TRACE(keys);
+    play::TempDir dir;
+    WriteSample(dir);
+    play::PlayOptions options;
+    options.workDir = dir.Path();
+    options.environment = {{"NUMBRIX_LPT1", "/dev/full"}};
+    const play::PlayResult r = play::Play(keys, options);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(Trimmed(r.Window(3).Row(r.Window(3).rows)), "i/o error");
+    EXPECT_NE(r.Window(3).Row(1).find("-Variable Menu"), std::string::npos);
+  }
 }
 
 // The One-Variable Menu draws the "Statistics" box before it prints, so the
@@ -143,10 +156,7 @@ TEST(GraphPrintingScenario, APrinterThatFailsDuringTheJobGivesIoError) {
 // "press any key" there).
 TEST(GraphPrintingScenario, TheOneVariablePrintHoldsTheStatistics) {
   play::TempDir dir;
-  std::vector<long double> values;
-  for (int i = 0; i < 20; ++i) values.push_back((i * 7) % 11 + 0.5L * i);
-  testfiles::WriteFile(dir.File("SAMPLE.FMA"),
-                       testfiles::ValueFile(4, 5, values) + testfiles::Reals({8, 3}));
+  WriteSample(dir);
   const play::PlayResult r = PlayIn(dir, "1O{Enter}H{Ctrl-P}R{Esc}S{snap stats}{Esc}{Ctrl-P}P");
   const std::string out = dir.Read("lpt1.out");
   ASSERT_GT(out.size(), 10u);
