@@ -4,7 +4,8 @@
 // same job sent through the printer channel's 128-byte blocks to a port, and
 // the viewer rendering each job as a page. The baselines in the same binary:
 // copying as many bytes as the job holds (the floor for producing them) and
-// filling a page of the same size (the floor for rendering one).
+// reading every dot's ink once, and filling a page of the same size (the
+// floor for rendering one).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -79,6 +80,20 @@ void BM_CopyJobBytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * job.size());
 }
 BENCHMARK(BM_CopyJobBytes)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The other floor: reading every dot's ink once (what any encoder must do).
+void BM_ReadEveryInk(benchmark::State& state) {
+  const Case& c = kCases[state.range(0)];
+  state.SetLabel(c.name);
+  const std::vector<uint8_t>& inks = c.picture().inks;
+  for (auto _ : state) {
+    unsigned sum = 0;
+    for (uint8_t ink : inks) sum += ink;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * inks.size());
+}
+BENCHMARK(BM_ReadEveryInk)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The job through the channel (128-byte blocks, status after every byte) to a
 // port that records what it gets.

@@ -21,13 +21,13 @@ void Command(std::vector<uint8_t>& out, const char* letters, long value, char fi
   Append(out, letters + std::to_string(value) + final);
 }
 
-// Byte m (from 0) of plane p (from 1) of row y.
-uint8_t RowByte(const InkPicture& picture, int y, int m, int plane) {
+// Byte m (from 0) of plane p (from 1) of a row of inks.
+uint8_t RowByte(const InkPicture& picture, const uint8_t* row, int y, int m, int plane) {
   uint8_t byte = 0;
-  for (int i = 0; i < 8; ++i) {
-    const int x = 8 * m + i;
-    if (x >= picture.width) break;  // dots beyond the picture stay clear
-    const int ink = picture.At(x, y);
+  const int end = std::min(8 * m + 8, picture.width);  // dots beyond the picture stay clear
+  for (int x = 8 * m; x < end; ++x) {
+    const int ink = row[x];
+    const int i = x - 8 * m;
     const bool dot = picture.planes == 1
                          ? (DitherPattern[std::min(ink, kDitherInks - 1)][y & 7] & (0x80 >> i)) != 0
                          : ((ink >> (plane - 1)) & 1) != 0;
@@ -51,9 +51,10 @@ PrintJob RasterJob(const InkPicture& picture, int type) {
   Command(job.opening, "*r", 0, 'A');
   job.pieces = picture.height;
   job.piece = [&picture, rowBytes, planes](int y, std::vector<uint8_t>& out) {
+    const uint8_t* row = &picture.inks[static_cast<size_t>(y) * picture.width];
     for (int p = 1; p <= planes; ++p) {
       Command(out, "*b", rowBytes, p < planes ? 'V' : 'W');
-      for (int m = 0; m < rowBytes; ++m) out.push_back(RowByte(picture, y, m, p));
+      for (int m = 0; m < rowBytes; ++m) out.push_back(RowByte(picture, row, y, m, p));
     }
   };
   job.closing = {Esc, '*', 'r', 'B', Esc, 'E'};
