@@ -87,13 +87,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot read %s: %s\n", kName, shownName.c_str(), error.c_str());
     return 1;
   }
-  std::vector<printview::Page> pages;
-  if (!printview::RenderPrinterStream(bytes.data(), bytes.size(), pages, error)) {
+  printview::PrintStream pages;
+  if (!printview::ReadPrinterStream(bytes.data(), bytes.size(), pages, error)) {
     std::fprintf(stderr, "%s: %s is not a stream this viewer can read: %s\n", kName,
                  shownName.c_str(), error.c_str());
     return 1;
   }
-  if (pages.empty()) {
+  if (pages.sheets.empty()) {
     std::fprintf(stderr, "%s: %s holds nothing printed\n", kName, shownName.c_str());
     return 0;
   }

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "printing/print_view_marks.h"
+
 namespace printview {
 
 // What a pixel of a page shows: the inks 0..14 by their names ("black",
@@ -40,19 +42,29 @@ struct Page {
   uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Renders every page of the stream. false, with a message that names the byte
-// where reading stopped, when the stream is truncated, holds a command this
-// viewer does not know, a count that runs past its end, or a page too large
-// to render; then no page is given.
+// A stream read, with every page known to fit the renderer.
+struct PrintStream {
+  std::vector<SheetMarks> sheets;
+};
+
+// Reads the stream. false, with a message that names the byte where reading
+// stopped, when the stream is truncated, holds a command this viewer does not
+// know or a count that runs past its end, or makes a page too large to
+// render; then the stream holds no page.
+bool ReadPrinterStream(const uint8_t* bytes, size_t size, PrintStream& stream, std::string& error);
+// Page i (from 0) of a stream that was read.
+Page RenderPage(const PrintStream& stream, size_t i);
+// Both steps for every page at once (for a stream of few pages).
 bool RenderPrinterStream(const uint8_t* bytes, size_t size, std::vector<Page>& pages,
                          std::string& error);
 
 // The page as a 4-bit palette PNG with its resolution recorded (pHYs).
 bool EncodePagePng(const Page& page, std::vector<uint8_t>& png, std::string& error);
-// Writes prefix-001.png, prefix-002.png, ...; each file is written whole
-// beside its name and then renamed into place, so none is ever half written.
-// The names written go to `written`.
-bool WritePages(const std::vector<Page>& pages, const std::string& prefix,
+// Renders and writes the pages one at a time as prefix-001.png,
+// prefix-002.png, ...; each file is written whole beside its name and then
+// renamed into place, so none is ever half written. The names written go to
+// `written`.
+bool WritePages(const PrintStream& stream, const std::string& prefix,
                 std::vector<std::string>& written, std::string& error);
 
 }  // namespace printview

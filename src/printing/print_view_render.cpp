@@ -62,7 +62,9 @@ void DrawCharacter(Canvas& canvas, const TextMark& t) {
       }
 }
 
-bool RenderSheet(const SheetMarks& sheet, int number, Page& page, std::string& error) {
+// The page's resolution (the finest of its graphics) and size in pixels: at
+// least a sheet, more where the marks reach further.
+void PageGeometry(const SheetMarks& sheet, Page& page, long& width, long& height) {
   int dpiX = 0, dpiY = 0;
   long right = SheetWidth, bottom = SheetHeight;
   for (const DotBlock& b : sheet.blocks) {
@@ -77,22 +79,21 @@ bool RenderSheet(const SheetMarks& sheet, int number, Page& page, std::string& e
   }
   page.dpiX = dpiX > 0 ? dpiX : kTextOnlyDpi;
   page.dpiY = dpiY > 0 ? dpiY : kTextOnlyDpi;
-  const long width = (right * page.dpiX + TicksPerInch - 1) / TicksPerInch;
-  const long height = (bottom * page.dpiY + TicksPerInch - 1) / TicksPerInch;
-  if (width > kLargestSide || height > kLargestSide || width * height > kLargestArea) {
-    char what[96];
-    std::snprintf(what, sizeof what, "page %d would be %ld x %ld pixels, too large to render",
-                  number, width, height);
-    error = what;
-    return false;
-  }
-  page.width = static_cast<int>(width);
-  page.height = static_cast<int>(height);
-  page.pixels.assign(static_cast<size_t>(width) * height, Paper);
-  Canvas canvas(page);
-  for (const DotBlock& b : sheet.blocks) DrawBlock(canvas, b);
-  for (const TextMark& t : sheet.text) DrawCharacter(canvas, t);
-  return true;
+  width = (right * page.dpiX + TicksPerInch - 1) / TicksPerInch;
+  height = (bottom * page.dpiY + TicksPerInch - 1) / TicksPerInch;
+}
+
+bool Renderable(const SheetMarks& sheet, int number, std::string& error) {
+  Page page;
+  long width = 0, height = 0;
+  PageGeometry(sheet, page, width, height);
+  if (width <= kLargestSide && height <= kLargestSide && width * height <= kLargestArea)
+    return true;
+  char what[96];
+  std::snprintf(what, sizeof what, "page %d would be %ld x %ld pixels, too large to render", number,
+                width, height);
+  error = what;
+  return false;
 }
 
 }  // namespace
@@ -101,17 +102,36 @@ uint32_t InkColour(uint8_t ink) {
   return kInkColours[ink & 15];
 }
 
+bool ReadPrinterStream(const uint8_t* bytes, size_t size, PrintStream& stream, std::string& error) {
+  if (!ReadSheets(bytes, size, stream.sheets, error)) return false;
+  for (size_t i = 0; i < stream.sheets.size(); ++i)
+    if (!Renderable(stream.sheets[i], static_cast<int>(i + 1), error)) {
+      stream.sheets.clear();
+      return false;
+    }
+  return true;
+}
+
+Page RenderPage(const PrintStream& stream, size_t i) {
+  const SheetMarks& sheet = stream.sheets.at(i);
+  Page page;
+  long width = 0, height = 0;
+  PageGeometry(sheet, page, width, height);
+  page.width = static_cast<int>(width);
+  page.height = static_cast<int>(height);
+  page.pixels.assign(static_cast<size_t>(width) * height, Paper);
+  Canvas canvas(page);
+  for (const DotBlock& b : sheet.blocks) DrawBlock(canvas, b);
+  for (const TextMark& t : sheet.text) DrawCharacter(canvas, t);
+  return page;
+}
+
 bool RenderPrinterStream(const uint8_t* bytes, size_t size, std::vector<Page>& pages,
                          std::string& error) {
   pages.clear();
-  std::vector<SheetMarks> sheets;
-  if (!ReadSheets(bytes, size, sheets, error)) return false;
-  pages.resize(sheets.size());
-  for (size_t i = 0; i < sheets.size(); ++i)
-    if (!RenderSheet(sheets[i], static_cast<int>(i + 1), pages[i], error)) {
-      pages.clear();
-      return false;
-    }
+  PrintStream stream;
+  if (!ReadPrinterStream(bytes, size, stream, error)) return false;
+  for (size_t i = 0; i < stream.sheets.size(); ++i) pages.push_back(RenderPage(stream, i));
   return true;
 }
 
@@ -121,15 +141,15 @@ bool EncodePagePng(const Page& page, std::vector<uint8_t>& png, std::string& err
                                 png, error);
 }
 
-bool WritePages(const std::vector<Page>& pages, const std::string& prefix,
+bool WritePages(const PrintStream& stream, const std::string& prefix,
                 std::vector<std::string>& written, std::string& error) {
   written.clear();
-  for (size_t i = 0; i < pages.size(); ++i) {
+  for (size_t i = 0; i < stream.sheets.size(); ++i) {
     char number[32];
     std::snprintf(number, sizeof number, "-%03zu.png", i + 1);
     const std::string name = prefix + number;
     std::vector<uint8_t> png;
-    if (!EncodePagePng(pages[i], png, error)) return false;
+    if (!EncodePagePng(RenderPage(stream, i), png, error)) return false;
     if (!files::WriteAll(name, png)) {
       error = files::LastError().empty() ? "cannot write " + name : files::LastError();
       return false;

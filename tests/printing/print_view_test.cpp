@@ -196,12 +196,14 @@ TEST(PrintView, PagesAreWrittenAsPngFilesWhole) {
   std::vector<printview::Page> pages;
   std::string error;
   // Text and a raster graphic below it on one page of the PaintJet.
-  const Bytes stream = S("hi\r\n") + BlackJob(11, 8, 2, 4);
-  ASSERT_TRUE(Render(stream, pages, error)) << error;
+  const Bytes bytes = S("hi\r\n") + BlackJob(11, 8, 2, 4);
+  ASSERT_TRUE(Render(bytes, pages, error)) << error;
   ASSERT_EQ(pages.size(), 1u);
+  printview::PrintStream stream;
+  ASSERT_TRUE(printview::ReadPrinterStream(bytes.data(), bytes.size(), stream, error));
   play::TempDir dir;
   std::vector<std::string> written;
-  ASSERT_TRUE(printview::WritePages(pages, dir.File("out"), written, error)) << error;
+  ASSERT_TRUE(printview::WritePages(stream, dir.File("out"), written, error)) << error;
   ASSERT_EQ(written, std::vector<std::string>{dir.File("out-001.png")});
   int width = 0, height = 0;
   std::vector<uint32_t> rgb;
@@ -214,7 +216,7 @@ TEST(PrintView, PagesAreWrittenAsPngFilesWhole) {
   const std::string png = dir.Read("out-001.png");
   EXPECT_NE(png.find("pHYs"), std::string::npos);
   // A directory that does not exist: a message, and no file.
-  EXPECT_FALSE(printview::WritePages(pages, dir.File("missing/out"), written, error));
+  EXPECT_FALSE(printview::WritePages(stream, dir.File("missing/out"), written, error));
   EXPECT_FALSE(error.empty());
 }
 
