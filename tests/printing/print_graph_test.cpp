@@ -86,6 +86,52 @@ TEST_F(PrintTest, EveryTypeAndPlaneCountPrintsTheScreenDotForDot) {
   }
 }
 
+// Other displays: fewer or more colours (above 15 a colour prints in the ink
+// of its low four bits), and screens whose height is no multiple of the band,
+// where the rows below the screen print nothing.
+TEST_F(PrintTest, OtherDisplaysPrintDotForDotToo) {
+  const struct {
+    int device, mode;
+    const char* name;
+  } displays[] = {{7, 0, "Herc 720x348x2"},
+                  {3, 1, "EGA 640x350x16"},
+                  {1, 0, "CGA 320x200x4"},
+                  {6, 1, "8514 1024x768x256"}};
+  for (const auto& d : displays) {
+    LeaveGraphics();
+    shelltest::StartPass(d.device, d.mode);
+    std::vector<uint8_t> screen = ScreenWhilePrinting();
+    if (MaxColour > 15) {  // a band of every colour 0..255
+      gfx::SetViewport(0, 0, MaxX, MaxY);
+      for (int y = 100; y < 110; ++y)
+        for (int x = 0; x <= MaxX; ++x) gfx::PutPixel(x, y, x % 256);
+      screen = shelltest::ScreenCopy();
+      ASSERT_EQ(screen[105 * (MaxX + 1) + 200], 200);
+    }
+    PrintRegionWhole = true;
+    const int width = MaxX + 1, height = MaxY + 1;
+    for (int type : {1, 13, 6}) {
+      SCOPED_TRACE(std::string(d.name) + ", type " + std::to_string(type));
+      ChooseType(type);
+      for (int c = 0; c < 16; ++c) InkAssociation[c] = static_cast<uint8_t>(c % 6);
+      lpt1->bytes.clear();
+      EXPECT_TRUE(PrintGraph());
+      const printview::Page page = OnlyPage(lpt1->bytes);
+      const int rowsSent =
+          IsPagePrinter(type) ? height : (height - 1 + BandHeight - 1) / BandHeight * BandHeight;
+      int wrong = 0;
+      for (int y = 0; y < rowsSent; ++y)
+        for (int x = 0; x < width; ++x) {
+          const uint8_t expected = y < height ? ExpectedDot(screen[y * width + x] & 15, x, y, 1,
+                                                            !IsPagePrinter(type), InkAssociation)
+                                              : printview::Paper;
+          wrong += page.At(x, y) != expected;
+        }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
 // One plane, default inks: the block in colours 0 and 15 prints the
 // background as nothing and colour 15 in black.
 TEST_F(PrintTest, BackgroundPrintsNothingAndEverythingElseBlack) {
