@@ -76,6 +76,27 @@ TEST_F(PrintingMenuTest, ShowsTheSettingsOfTheStart) {
     EXPECT_EQ(Row(static_cast<int>(r + 1)), expected[r]) << "row " << r + 1;
 }
 
+// The colour guide shows the display's colours, as many as fit above the
+// message line.
+TEST_F(PrintingMenuTest, TheColourGuideFollowsTheDisplay) {
+  LeaveGraphics();
+  shelltest::StartPass(7, 0);  // Hercules, 2 colours
+  Run("");
+  EXPECT_EQ(Row(18), "  1");
+  EXPECT_EQ(Row(19), "");
+  LeaveGraphics();
+  shelltest::StartPass(6, 1);  // 8514, 256 colours
+  Run("");
+  const int rows = ScreenWindow[MenuWindow].rows;
+  EXPECT_EQ(Row(18), "  1  2  3  4  5  6");
+  const int last = 6 * (rows - 1 - 18) + 1;  // the first number of the last guide row
+  EXPECT_EQ(Row(rows - 1).substr(0, 3), (last < 10    ? "  "
+                                         : last < 100 ? " "
+                                                      : "") +
+                                            std::to_string(last));
+  EXPECT_EQ(Row(rows), "") << "the message line stays free";
+}
+
 // Type 11 with three planes: ink 0 is black, printed by colours 7, 8 and 15;
 // "None" is offered; after seven I's the ink is "no ink", colour 0's.
 TEST_F(PrintingMenuTest, ThePaintJetWithThreePlanesShowsItsInks) {
