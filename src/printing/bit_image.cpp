@@ -57,9 +57,9 @@ PrintJob BitImageJob(const InkPicture& picture, int type) {
     out.push_back(static_cast<uint8_t>(width / 256));
     BandRows rows;
     FindRows(picture, r, band, rows);
-    // A byte that starts at or after the last row is empty (so the last row
-    // of a window one row taller than a multiple of 8 is not printed, as the
-    // printers of this protocol expect).
+    // A byte that starts at or after the last row is sent empty; with the
+    // band loop stopping short of the last row too, a window one row taller
+    // than a multiple of 8 loses that row on paper.
     int filled = 0;
     while (filled < bytesPerColumn && r + 8 * filled < lastRow) ++filled;
     out.reserve(out.size() + static_cast<size_t>(width) * bytesPerColumn + 2);
