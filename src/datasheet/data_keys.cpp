@@ -13,6 +13,7 @@
 #include "plot/plot_draw.h"
 #include "plot/pulldown.h"
 #include "printing/printer_device.h"
+#include "printing/printing_menu.h"
 #include "ui/globalkeys.h"
 #include "ui/graphics_start.h"
 #include "ui/layout.h"
@@ -64,8 +65,12 @@ void DispatchDataKey(uint8_t& key) {
       FormatCommand();
       break;
     case CtrlKey('P'):
-      // Without a graph on show, Ctrl-P prints the data sheet.
-      if (!HasGraph[PlotWindow] && PrinterReady()) PrintDataSheet();
+      // Over a graph the Printing Menu; the menu that called prints on its
+      // next cycle. Without a graph on show, the data sheet is printed.
+      if (HasGraph[PlotWindow])
+        PrintingMenu();
+      else if (PrinterReady())
+        PrintDataSheet();
       break;
     case CtrlKey('S'):
       SaveDataFile();

@@ -17,6 +17,7 @@
 #include "onevar/histogram.h"
 #include "onevar/normal_overlay.h"
 #include "onevar/statistics.h"
+#include "printing/print_graph.h"
 #include "printing/printer_device.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
@@ -31,6 +32,7 @@ const KeySet kMenuLetters = "BCEFGHLMNOPQRSWZ";
 const KeySet kOwnRedrawKeys = "EFLPQS";
 // The letters after which the sample may have changed.
 const KeySet kDataChangingKeys = "CEORZ";
+constexpr uint8_t kIoError = 28;
 
 void DrawMenu() {
   ClearWindow(MenuWindow);
@@ -189,6 +191,13 @@ void OneVariableMenu() {
   uint8_t key = CtrlKey('K');  // so that the menu is drawn the first time
   bool listShown = false;
   do {
+    // A print asked for in the Printing Menu: the screen printed holds the
+    // statistics of the graph. The menu is drawn over the box afterwards, so
+    // a refused byte is reported again on its message line.
+    if (PrintRequested) {
+      ShowStatisticsBox();
+      if (!PrintGraph()) MessageNumber = kIoError;
+    }
     // A key list covered the menu, so after a command chosen from it the menu
     // is drawn again too.
     const bool drawn = RedrawKeySet.Contains(key) || kOwnRedrawKeys.Contains(key) || listShown;

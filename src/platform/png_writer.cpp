@@ -17,7 +17,63 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+png_uint_32 PixelsPerMetre(int dpi) {
+  return static_cast<png_uint_32>(dpi / 0.0254 + 0.5);
+}
+
 }  // namespace
+
+bool EncodeIndexed(int width, int height, const std::vector<uint8_t>& indices,
+                   const std::vector<uint32_t>& palette, int dpiX, int dpiY,
+                   std::vector<uint8_t>& out, std::string& errorText) {
+  out.clear();
+  if (width <= 0 || height <= 0 || indices.size() != static_cast<size_t>(width) * height ||
+      palette.empty() || palette.size() > 256) {
+    errorText = "no picture to encode";
+    return false;
+  }
+  for (uint8_t index : indices)
+    if (index >= palette.size()) {
+      errorText = "a pixel outside the palette";
+      return false;
+    }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    errorText = "out of memory encoding a picture";
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    out.clear();
+    errorText = "cannot encode the picture";
+    return false;
+  }
+  png_set_write_fn(png, &out, AppendToVector, nullptr);
+  const int depth = palette.size() <= 16 ? 4 : 8;
+  png_set_IHDR(png, info, width, height, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> colours(palette.size());
+  for (size_t i = 0; i < palette.size(); ++i)
+    colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
+                  static_cast<png_byte>(palette[i])};
+  png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+  if (dpiX > 0 && dpiY > 0)
+    png_set_pHYs(png, info, PixelsPerMetre(dpiX), PixelsPerMetre(dpiY), PNG_RESOLUTION_METER);
+  png_write_info(png, info);
+  if (depth < 8) png_set_packing(png);  // one index per byte in, two per byte out
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, const_cast<png_bytep>(indices.data() + static_cast<size_t>(y) * width));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
 
 bool WriteRgb(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
               std::string& errorText) {

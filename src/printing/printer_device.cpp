@@ -67,6 +67,10 @@ void PrinterWriteLine(const std::string& text) {
   PrinterWriteByte('\n');
 }
 
+bool PrinterJobFailing() {
+  return ioResult != 0;
+}
+
 int PrinterIoResult() {
   if (!block.empty()) SendBlock();
   if (!printer::FlushPort(PrinterPort) && ioResult == 0) ioResult = PrinterWriteFault;

@@ -33,6 +33,11 @@ void PrinterWriteByte(uint8_t byte);
 // The text followed by carriage return and line feed.
 void PrinterWriteLine(const std::string& text);
 
+// True once a byte of the current job was refused (it stays so until
+// PrinterIoResult ends the job). Bytes still in the partial block are not
+// tried yet.
+bool PrinterJobFailing();
+
 // The end of a print job: sends the partial block and lets the port deliver the
 // job. Returns the job's I/O result (0, PrinterOutOfPaper or PrinterWriteFault)
 // and clears it, so the next job starts clean.

@@ -4,14 +4,28 @@
 #include "help/help.h"
 #include "plot/colour_menu.h"
 #include "plot/pulldown.h"
+#include "printing/print_graph.h"
 #include "printing/printer_device.h"
+#include "printing/printing_menu.h"
 #include "probability/distribution_commands.h"
+#include "probability/distribution_table.h"
 #include "ui/globalkeys.h"
 #include "ui/graphics_start.h"
 #include "ui/layout.h"
+#include "ui/settings.h"
 #include "ui/toolkit.h"
 
-void PrintProbabilityScreen() {}
+// Ctrl-P: the Printing Menu; after Print, the PlotWindow gets the table's
+// title as its title bar and is printed as "Graphs", whatever region the menu
+// shows.
+void PrintProbabilityScreen() {
+  PrintingMenu();
+  if (!PrintRequested) return;
+  SelectWindow(PlotWindow);
+  WriteTitle(DistributionTable.Title);
+  PrintRegionWhole = false;
+  PrintGraph();
+}
 
 void DispatchProbabilityKey(uint8_t& key) {
   if (IsKeyListKey(key)) key = ShowKeyList(key);

@@ -13,6 +13,7 @@
 #include "plot/plot_draw.h"
 #include "plot/plot_frame.h"
 #include "printing/printer_device.h"
+#include "printing/printer_types.h"
 #include "ui/filechooser.h"
 #include "ui/globalkeys.h"
 #include "ui/graphics_start.h"
@@ -41,6 +42,7 @@ void InitialiseOnce() {
   InitFormulaLanguage();
   InitPlotWindow();
   InitGraphCursor();
+  InitPrinting();
   InitHelp();
   InitOverlayTexts();
 

@@ -9,6 +9,7 @@
 #include "formula/evaluate.h"
 #include "formula/read_number.h"
 #include "platform/memory.h"
+#include "printing/print_graph.h"
 #include "twovar/fit_commands.h"
 #include "twovar/fit_equations.h"
 #include "twovar/fit_sheet.h"
@@ -205,8 +206,9 @@ void FitEquations() {
     // A prediction that cannot be evaluated says so at once, unless the line
     // already tells what the last command did.
     if (MessageNumber != 0 && lineFree) ShowMessage();
-    // Printing the graph with the box beside it (Ctrl-P's Printing Menu)
-    // belongs here, once per cycle after the fields are written.
+    // Ctrl-P's Print: the graph with the box beside it, once the fields
+    // are written.
+    if (PrintRequested) PrintGraph();
     GlobalKeySet = StandardKeySet + KeySet{Interpolate, CtrlKey('X')};
     uint8_t key = ChooseKey(GlobalKeySet + BoxLetters);
     listShown = IsKeyListKey(key);

@@ -17,6 +17,7 @@
 #include "formula/formula.h"
 #include "formula/read_number.h"
 #include "help/textlist.h"
+#include "printing/print_graph.h"
 #include "twovar/fit_equations.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
@@ -166,6 +167,7 @@ void TwoVariableMenu() {
     if (drawn) DrawMenu();
     ShowMessage();
     WriteFields(lastKey, drawn);
+    if (PrintRequested) PrintGraph();  // asked for in the Printing Menu
     GlobalKeySet = StandardKeySet + KeySet{CtrlKey('W'), CtrlKey('X')};
     uint8_t key = ChooseKey(GlobalKeySet + MenuLetters);
     listShown = key == CtrlKey('K') || key == KeyAltK;

@@ -18,6 +18,7 @@ const char* const SettingsFileName = "NUMBRIX.INI";
 int PaletteRegisters[16];
 int PrinterType = 1;
 bool PrintRegionWhole = false;
+int PrinterTypeSetBySettings = 0;
 
 namespace {
 
@@ -88,8 +89,11 @@ void ApplySettings(const SettingsWords& words, int count) {
   if (present(kHiliteWord)) ApplyColour(word(kHiliteWord), HiliteColour);
   if (present(kMessageWord)) ApplyColour(word(kMessageWord), MessageColour);
   if (present(kDrawingWord)) ApplyColour(word(kDrawingWord), DrawingColour);
-  if (present(kPrinterWord) && word(kPrinterWord) >= 1 && word(kPrinterWord) <= kHighestPrinterType)
+  if (present(kPrinterWord) && word(kPrinterWord) >= 1 &&
+      word(kPrinterWord) <= kHighestPrinterType) {
     PrinterType = word(kPrinterWord);
+    ++PrinterTypeSetBySettings;
+  }
   if (present(kRegionWord)) PrintRegionWhole = word(kRegionWord) == 1;
   // After the device question of this run, its answer stands.
   if (present(kPullDownWord) && !AskCard && LowByte(word(kPullDownWord)) <= kMostPullDowns)

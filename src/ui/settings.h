@@ -28,6 +28,10 @@ void LoadPalette();
 // meaning; the file only stores them.
 extern int PrinterType;        // 1..14
 extern bool PrintRegionWhole;  // true "Whole", false "Graphs"
+// Counts the times a settings file set PrinterType. Choosing a type also sets
+// its band height, colour planes and inks; the printing menu applies a type
+// the file set before it uses any of them.
+extern int PrinterTypeSetBySettings;
 
 // Decodes the whole words found in the first bytes of a file (at most 22) and
 // returns how many there were; a trailing odd byte is not a word.
