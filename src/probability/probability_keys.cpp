@@ -4,9 +4,14 @@
 #include "help/help.h"
 #include "plot/colour_menu.h"
 #include "plot/pulldown.h"
+#include "printing/printer_device.h"
+#include "probability/distribution_commands.h"
 #include "ui/globalkeys.h"
 #include "ui/graphics_start.h"
+#include "ui/layout.h"
 #include "ui/toolkit.h"
+
+void PrintProbabilityScreen() {}
 
 void DispatchProbabilityKey(uint8_t& key) {
   if (IsKeyListKey(key)) key = ShowKeyList(key);
@@ -15,11 +20,21 @@ void DispatchProbabilityKey(uint8_t& key) {
       ShowHelp("NUMBRIX");
       DrawBanner("PROBABILITY");
       break;
+    case CtrlKey('D'):
+      ClearWindow(PlotWindow);
+      DrawDistribution();
+      break;
     case CtrlKey('G'):
       AskCard = true;
       break;
     case CtrlKey('H'):
       ColourMenu();
+      break;
+    case CtrlKey('P'):
+      PrintProbabilityScreen();
+      break;
+    case CtrlKey('T'):
+      ListTableValues(false);
       break;
     case KeyF1:
     case KeyF2:
@@ -33,6 +48,9 @@ void DispatchProbabilityKey(uint8_t& key) {
       break;
     case KeyAltF:
       ToggleFloatingPoints();
+      break;
+    case KeyAltH:
+      if (PrinterReady()) ListTableValues(true);
       break;
     case KeyAltM:
       ShowSizes();

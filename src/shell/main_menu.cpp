@@ -3,6 +3,7 @@
 #include "datasheet/data_keys.h"
 #include "datasheet/sheet.h"
 #include "onevar/one_variable_menu.h"
+#include "probability/probability_menu.h"
 #include "shell/startup.h"
 #include "twovar/two_variable_menu.h"
 #include "ui/globalkeys.h"
@@ -56,6 +57,8 @@ void MainMenu() {
           TwoVariableMenu();
         break;
       case 'P':
+        ProbabilityMenu();
+        break;
       case 'S':
         break;  // a menu letter: the menu is drawn again
       default:
