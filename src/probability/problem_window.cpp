@@ -53,8 +53,10 @@ long double RealEntry(int c1, int c2, int row) {
 
 namespace {
 
+// A failed entry keeps its own message ("out of bounds" says more than the
+// inconsistency its 0 would make).
 bool RangeConsistent() {
-  if (DistributionTable.HiX < DistributionTable.LoX) MessageNumber = 36;
+  if (MessageNumber == 0 && DistributionTable.HiX < DistributionTable.LoX) MessageNumber = 36;
   return MessageNumber == 0;
 }
 
