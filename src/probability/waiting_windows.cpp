@@ -56,7 +56,7 @@ void CheckCompleteSet() {
 
 void CompleteSetAtOnce() {
   DistributionTable.LargestX = DistributionTable.HiX;
-  ComputeCompleteSet();
+  ComputeKeepingMessage(ComputeCompleteSet);
 }
 
 bool CompleteSetLetter(uint8_t key) {
@@ -121,7 +121,7 @@ bool FirstMatchLetter(uint8_t key) {
       if (MessageNumber != 0) matchSides = 365;
       t.LoX = 8;
       t.HiX = 30;
-      ComputeFirstMatch();
+      ComputeKeepingMessage(ComputeFirstMatch);
       return true;
     case 'H':
       if (!EnterHiX(3, matchSides + 1)) t.HiX = matchSides + 1;
@@ -238,7 +238,7 @@ void ComputeFirstSuccess() {
 
 void FirstSuccessAtOnce() {
   DistributionTable.LargestX = DistributionTable.HiX;
-  ComputeFirstSuccess();
+  ComputeKeepingMessage(ComputeFirstSuccess);
 }
 
 // p below 1e-17 is "positive value?"; above 1 it is no probability, so

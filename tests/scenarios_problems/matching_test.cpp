@@ -7,6 +7,7 @@
 
 namespace {
 
+using problems::ExpectMenuRows;
 using problems::ListedValue;
 using problems::MenuRow;
 using problems::MessageLine;
@@ -15,17 +16,19 @@ using problems::RunProbability;
 TEST(DiceMatchingWindow, OpensWithTheDefaultsAndTheirExpectedValues) {
   play::PlayResult r = RunProbability("D");
   const int rows = r.Window(3).rows;
-  EXPECT_EQ(MenuRow(r.screen, 1), "   Dice Matching");
-  EXPECT_EQ(MenuRow(r.screen, 5), "  N = 20");
-  EXPECT_EQ(MenuRow(r.screen, 6), "  k = 12");
-  EXPECT_EQ(MenuRow(r.screen, 11), "  Lo x = 1");
-  EXPECT_EQ(MenuRow(r.screen, 12), "  Hi x = 12");
-  EXPECT_EQ(MenuRow(r.screen, 15), "   1.00000000");
-  EXPECT_EQ(MenuRow(r.screen, rows - 7), "Expected number of");
-  EXPECT_EQ(MenuRow(r.screen, rows - 6), "values:   9.8942344");  // 12 (1 - (11/12)^20)
-  EXPECT_EQ(MenuRow(r.screen, rows - 5), "Probability of a");
-  EXPECT_EQ(MenuRow(r.screen, rows - 4), "match: 1.0000000");  // 20 rolls, 12 sides
-  EXPECT_EQ(MenuRow(r.screen, rows - 1), "  X = # of values");
+  ExpectMenuRows(r.screen, {
+                               {1, "   Dice Matching"},
+                               {5, "  N = 20"},
+                               {6, "  k = 12"},
+                               {11, "  Lo x = 1"},
+                               {12, "  Hi x = 12"},
+                               {15, "   1.00000000"},
+                               {rows - 7, "Expected number of"},
+                               {rows - 6, "values:   9.8942344"},  // 12 (1 - (11/12)^20)
+                               {rows - 5, "Probability of a"},
+                               {rows - 4, "match: 1.0000000"},  // 20 rolls, 12 sides
+                               {rows - 1, "  X = # of values"},
+                           });
 }
 
 TEST(DiceMatchingWindow, TwoRollsMatchWithProbabilityOneOverK) {
@@ -33,10 +36,12 @@ TEST(DiceMatchingWindow, TwoRollsMatchWithProbabilityOneOverK) {
   play::PlayResult r = RunProbability("D{wait}N2{Enter}K6{Enter}{snap entered}C{wait}{Ctrl-T}");
   play::ScreenText entered = r.Snap("entered");
   const int rows = entered.Window(3).rows;
-  EXPECT_EQ(MenuRow(entered, rows - 4), "match: 0.1666667");
-  EXPECT_EQ(MenuRow(entered, rows - 6), "values:   1.8333333");
-  EXPECT_EQ(MenuRow(entered, 12), "  Hi x = 2");
-  EXPECT_EQ(MenuRow(entered, 15), "");  // not valid until a command computes it
+  ExpectMenuRows(entered, {
+                              {rows - 4, "match: 0.1666667"},
+                              {rows - 6, "values:   1.8333333"},
+                              {12, "  Hi x = 2"},
+                              {15, ""},  // not valid until a command computes it
+                          });
   EXPECT_TRUE(r.Contains(2, "# vals [2 6-sided dice]"));
   EXPECT_EQ(ListedValue(r.screen, 1), "0.1666666666666667");
   EXPECT_EQ(ListedValue(r.screen, 2), "0.8333333333333333");
@@ -85,12 +90,14 @@ TEST(DiceMatchingWindow, RejectedEntriesTakeTheirFallBacks) {
 
 TEST(MatchingCardsWindow, FullDeckAndTheProbabilityOfNoMatch) {
   play::PlayResult r = RunProbability("C");
-  EXPECT_EQ(MenuRow(r.screen, 1), "  Matching Cards");
-  EXPECT_EQ(MenuRow(r.screen, 5), "  Deck size = 52");
-  EXPECT_EQ(MenuRow(r.screen, 17), "Expected number of");
-  EXPECT_EQ(MenuRow(r.screen, 18), "matches = 1");
-  EXPECT_EQ(MenuRow(r.screen, 19), "Probability of no");
-  EXPECT_EQ(MenuRow(r.screen, 20), "matches: 0.3678794");
+  ExpectMenuRows(r.screen, {
+                               {1, "  Matching Cards"},
+                               {5, "  Deck size = 52"},
+                               {17, "Expected number of"},
+                               {18, "matches = 1"},
+                               {19, "Probability of no"},
+                               {20, "matches: 0.3678794"},
+                           });
   EXPECT_EQ(MenuRow(r.screen, r.Window(3).rows - 1), " X = # of matches");
   EXPECT_EQ(MenuRow(r.screen, 12), "  Hi x = 52");
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "support/play.h"
 
@@ -22,6 +24,12 @@ inline play::PlayResult RunProbability(const std::string& keys) {
 inline std::string MenuRow(const play::ScreenText& s, int r) {
   std::string row = s.Window(3).Row(r);
   return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+// Rows of the MenuWindow as they should read, each (row, text).
+inline void ExpectMenuRows(const play::ScreenText& s,
+                           std::initializer_list<std::pair<int, const char*>> rows) {
+  for (const auto& [row, text] : rows) EXPECT_EQ(MenuRow(s, row), text) << "row " << row;
 }
 
 // The last row of the MenuWindow: the message line.
