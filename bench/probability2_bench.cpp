@@ -6,13 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "formula/numlib.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/headless_backend.h"
 #include "probability/matching_dist.h"
 #include "probability/misc_dist.h"
+#include "probability/problem_poll.h"
 #include "probability/problem_table.h"
 #include "probability/waiting_dist.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -28,12 +36,35 @@ bool NeverStop() {
   return false;
 }
 
+// The headless program's screen and keyboard, so that the window's own Esc
+// poll (RunKeys on the real keyboard) is what the computation asks.
+void StartHeadless() {
+  static bool started = false;
+  if (started) return;
+  platform::SetBackend(std::make_unique<platform::HeadlessBackend>());
+  std::string error;
+  if (gfx::OpenGraphics(0, 0, error) != gfx::kGraphicsOk) throw std::runtime_error(error);
+  DeriveDisplayMetrics();
+  ComputeLayout();
+  started = true;
+}
+
 void BM_DiceMatching(benchmark::State& state) {
   auto& t = Table();
   for (auto _ : state)
     benchmark::DoNotOptimize(DiceMatchingTable(2400, state.range(0), ProbabilityRow(t), NeverStop));
 }
 BENCHMARK(BM_DiceMatching)->Arg(9999)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The same with the window's poll after every roll.
+void BM_DiceMatchingPolled(benchmark::State& state) {
+  StartHeadless();
+  auto& t = Table();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        DiceMatchingTable(2400, state.range(0), ProbabilityRow(t), PollStopRequested));
+}
+BENCHMARK(BM_DiceMatchingPolled)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // sum_i (-1)^i C(k, x) C(x, i) ((x - i)/k)^N for every x, each term from logs.
 void BM_DiceMatchingInclusionExclusion(benchmark::State& state) {
@@ -97,6 +128,15 @@ void BM_DiceCoincidences(benchmark::State& state) {
                                                   ProbabilityRow(t), NeverStop));
 }
 BENCHMARK(BM_DiceCoincidences)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_DiceCoincidencesPolled(benchmark::State& state) {
+  StartHeadless();
+  auto& t = Table();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        DiceCoincidenceTable(2400, 3, 3, 2400, ProbabilityRow(t), PollStopRequested));
+}
+BENCHMARK(BM_DiceCoincidencesPolled)->Unit(benchmark::kMillisecond);
 
 void BM_CompleteSetTypes(benchmark::State& state) {
   auto& t = Table();

@@ -14,7 +14,10 @@ void DistinctCountChain::Draw() {
   ++draws_;
   if (high_ < cap_) ++high_;
   // Downwards, so q(j - 1) is still the value before this draw.
-  for (int j = high_; j > low_; --j) q_[j] = (q_[j] * j + q_[j - 1] * (k_ - j + 1)) * invK_;
+  // j and k - j + 1 kept as reals, so the loop converts no integers.
+  long double seen = high_, unseen = k_ - high_ + 1;
+  for (int j = high_; j > low_; --j, seen -= 1, unseen += 1)
+    q_[j] = (q_[j] * seen + q_[j - 1] * unseen) * invK_;
   q_[low_] = q_[low_] * low_ * invK_;
   while (low_ < high_ && q_[low_] < FlushLimit) q_[low_++] = 0;
 }
