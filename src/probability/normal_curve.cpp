@@ -96,8 +96,10 @@ void ShowNormalArea() {
   DrawCurveAndRange(z1, z2);
   ShadeRange(z1, z2);
   const long double area = NormalArea(z1, z2);
-  MessageNumber = 37;  // "done"
-  ShowMessage();
+  // "done" stays pending, so that the window's next pass shows it beside the
+  // area instead of clearing it at once.
+  MessageNumber = 37;
+  SelectWindow(MenuWindow);
   WriteRealField(4, 13, RangeProbabilityRow, 10, 8, area);
 }
 

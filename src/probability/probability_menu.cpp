@@ -50,15 +50,17 @@ void DrawMenu() {
 }
 
 // Ctrl-Z: dots of random colours at random pixels of the PlotWindow until a
-// key is pressed; the key is dropped.
+// key is pressed, a hundred between looks at the keyboard; the key is dropped.
 void ScatterDots() {
   SelectWindow(PlotWindow);
   const ScreenWindowRecord& w = ScreenWindow[PlotWindow];
-  while (!kbd::KeyWaiting()) {
-    const int x = static_cast<int>(rnd::UniformInt(w.width1 + 1));
-    const int y = static_cast<int>(rnd::UniformInt(w.height1 + 1));
-    gfx::PutPixel(x, y, static_cast<int>(rnd::UniformInt(MaxColour + 1)));
-  }
+  do {
+    for (int i = 0; i < 100; ++i) {
+      const int x = static_cast<int>(rnd::UniformInt(w.width1 + 1));
+      const int y = static_cast<int>(rnd::UniformInt(w.height1 + 1));
+      gfx::PutPixel(x, y, static_cast<int>(rnd::UniformInt(MaxColour + 1)));
+    }
+  } while (!kbd::KeyWaiting());
   PollKey();
 }
 

@@ -53,7 +53,7 @@ long double RealEntry(int c1, int c2, int row) {
 
 namespace {
 
-// A failed entry keeps its own message ("out of bounds" says more than the
+// A refused entry keeps its own message ("out of bounds" rather than the
 // inconsistency its 0 would make).
 bool RangeConsistent() {
   if (MessageNumber == 0 && DistributionTable.HiX < DistributionTable.LoX) MessageNumber = 36;

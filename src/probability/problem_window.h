@@ -87,7 +87,8 @@ int16_t NumberEntry(int c1, int c2, int row, int16_t lo, int16_t hi);
 long double RealEntry(int c1, int c2, int row);
 
 // H and L: a number entry into Hi x (row 12) or Lo x (row 11) with the bounds;
-// then message 36 "inconsistent data" when Hi x < Lo x. True when
+// then, when it was accepted, message 36 "inconsistent data" if Hi x < Lo x.
+// True when
 // MessageNumber is 0; otherwise the caller sets its fall-back value.
 bool EnterHiX(int16_t lo, int16_t hi);
 bool EnterLoX(int16_t lo, int16_t hi);

@@ -245,21 +245,6 @@ TEST(PlotOnGraphScenario, TextsFollowTheCursorAndZeroWipesThemAll) {
 // ---------------------------------------------------------------------------
 // Pull-down windows.
 
-// NUMBRIX.INI with its first seven words only: colours, printer, region and
-// the number of pull-down windows.
-play::PlayOptions WithPullDowns(const play::TempDir& dir, int16_t count) {
-  const int16_t words[7] = {15, 12, 14, 12, 1, 0, count};
-  std::string ini;
-  for (int16_t w : words) {
-    ini += static_cast<char>(w & 0xFF);
-    ini += static_cast<char>((w >> 8) & 0xFF);
-  }
-  dir.Write("NUMBRIX.INI", ini);
-  play::PlayOptions options;
-  options.workDir = dir.Path();
-  return options;
-}
-
 // F1 lays window 5 over the plot, P plots into it, Ctrl-F1 gives the plot
 // area back pixel for pixel, and F1 again shows window 5's own plot. With
 // windows 5 and 6 open, closing 6 makes 5 the plot window again: the cursor
@@ -271,7 +256,7 @@ TEST(PlotOnGraphScenario, PullDownWindowsKeepTheirPicturesAndGiveThePlotAreaBack
       PlayIn(TypeValues + "P{snap area}{F1}{snap open}P{snap plotted}{Ctrl-F1}{snap closed}" +
                  "{F1}{snap reopened}{F2}P{snap six}{Ctrl-F2}{Ctrl-X}{snap cursor}{Esc}" +
                  "{Ctrl-F1}{snap back}",
-             WithPullDowns(dir, 2));
+             play::WithPullDowns(dir, 2));
   const play::ScreenText open = r.Snap("open"), plotted = r.Snap("plotted");
   ASSERT_TRUE(open.HasWindow(5));
   EXPECT_FALSE(open.Window(5).Contains("Column")) << "a first opening shows the empty window";

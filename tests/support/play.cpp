@@ -32,6 +32,19 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ignored);
 }
 
+PlayOptions WithPullDowns(const TempDir& dir, int16_t count) {
+  const int16_t words[7] = {15, 12, 14, 12, 1, 0, count};
+  std::string ini;
+  for (int16_t w : words) {
+    ini += static_cast<char>(w & 0xFF);
+    ini += static_cast<char>((w >> 8) & 0xFF);
+  }
+  dir.Write("NUMBRIX.INI", ini);
+  PlayOptions options;
+  options.workDir = dir.Path();
+  return options;
+}
+
 void TempDir::Write(const std::string& name, const std::string& contents) const {
   std::ofstream out(File(name), std::ios::binary);
   out << contents;

@@ -87,6 +87,10 @@ struct PlayResult {
   ScreenText Snap(const std::string& name) const;
 };
 
+// Options for a run in dir whose NUMBRIX.INI holds its first seven words only:
+// colours, printer, region and the number of pull-down windows.
+PlayOptions WithPullDowns(const TempDir& dir, int16_t count);
+
 // Runs numbrix-play with the key script (or, with keysAreFile, a script file).
 PlayResult Play(const std::string& keys, const PlayOptions& options = {});
 
