@@ -130,3 +130,15 @@ TEST(MatchingCardsWindow, RejectedEntriesTakeTheirFallBacks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiceMatchingWindow, NewParametersAfterAStoppedComputation) {
+  play::PlayResult r = problems::RunProbability(
+      "D{wait}N2400{Enter}{Ctrl-T}{Esc}{wait}N2{Enter}K6{Enter}{Ctrl-T}{wait}");
+  EXPECT_TRUE(r.Contains(2, "# vals [2 6-sided dice]"));
+  EXPECT_EQ(problems::ListedValue(r.screen, 1), "0.1666666666666667");
+  EXPECT_EQ(problems::ListedValue(r.screen, 2), "0.8333333333333333");
+}
+
+}  // namespace

@@ -122,3 +122,15 @@ TEST(CompleteSetOfTypesWindow, RangeEntriesMakeTheTableNotValid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiceCoincidencesWindow, NewSidesAfterAStoppedComputation) {
+  play::PlayResult r = problems::RunProbability(
+      "MD{wait}S2400{Enter}{Ctrl-T}{Esc}{wait}S20{Enter}{Ctrl-T}{wait}{Esc}{Esc}{Esc}{Ctrl-T}");
+  // Back in the Probability Menu the table of the last window is listed.
+  EXPECT_TRUE(r.Contains(2, "2-fold Coincidence with 20-sided Dice"));
+  EXPECT_EQ(problems::ListedValue(r.screen, 5), "0.4186000000000000");
+}
+
+}  // namespace
