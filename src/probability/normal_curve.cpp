@@ -79,6 +79,20 @@ void ShadeRange(long double z1, long double z2) {
   gfx::SetFillStyle(1, MaxColour);
 }
 
+}  // namespace
+
+void DrawShadedNormalCurve(long double z1, long double z2) {
+  ClearWindow(PlotWindow);
+  const long double rows = ScreenWindow[PlotWindow].rows;
+  PlotRange = {-4, 4, -0.8L / (rows - 5), 0.45L * (rows - 3) / (rows - 5)};
+  SetPlotFrameFromRange();
+  DrawPlotAxes();
+  DrawCurveAndRange(z1, z2);
+  ShadeRange(z1, z2);
+}
+
+namespace {
+
 // C: the curve, the shaded range and its area in the cumulative field.
 void ShowNormalArea() {
   const long double z1 = (normal.lo - normal.mean) / normal.sigma;
@@ -87,14 +101,8 @@ void ShowNormalArea() {
     MessageNumber = 3;  // "out of bounds"
     return;
   }
-  ClearWindow(PlotWindow);
-  const long double rows = ScreenWindow[PlotWindow].rows;
-  PlotRange = {-4, 4, -0.8L / (rows - 5), 0.45L * (rows - 3) / (rows - 5)};
-  SetPlotFrameFromRange();
+  DrawShadedNormalCurve(z1, z2);
   DistributionTable.Title = "Std Normal Curve";
-  DrawPlotAxes();
-  DrawCurveAndRange(z1, z2);
-  ShadeRange(z1, z2);
   const long double area = NormalArea(z1, z2);
   // "done" stays pending, so that the window's next pass shows it beside the
   // area instead of clearing it at once.

@@ -13,5 +13,11 @@ long double StandardNormalDensity(long double z);
 // is below e^-800 and the range is cut there.
 long double NormalArea(long double z1, long double z2);
 
+// In the PlotWindow, cleared: the frame -4..4, the axes, the curve, the
+// verticals at z1 and z2 with the base line between them, and the region
+// under the curve filled with pattern 9 in the MessageColour (from the middle
+// of the part of the range inside the frame; nothing when none is).
+void DrawShadedNormalCurve(long double z1, long double z2);
+
 // The "Normal Curve" window (N in the Probability Menu).
 void NormalWindow();
