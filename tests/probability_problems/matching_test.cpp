@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exact.h"
+#include "probability/exact.h"
 #include "probability/matching_dist.h"
 #include "problem_fixture.h"
 
-using exact::Big;
+using exact::Natural;
 
 namespace {
 
@@ -25,7 +25,7 @@ long double ExactCardMatches(int n, int x) {
   exact::SignedSum d;  // D(m) = sum_j (-1)^j m! / j!
   int m = n - x;
   for (int j = 0; j <= m; ++j) {
-    Big t(1);
+    Natural t(1);
     for (int i = j + 1; i <= m; ++i) t *= static_cast<uint32_t>(i);
     d.Add(t, j % 2 == 1);
   }
@@ -71,8 +71,8 @@ TEST_F(DiceMatching, ValuesBelowTheTinyLimitAreNotStored) {
 
 TEST_F(DiceMatching, ExpectedValuesAndMatchProbability) {
   // 12 (1 - (11/12)^20) = 12 (12^20 - 11^20) / 12^20.
-  long double e =
-      exact::Ratio(Big(12) * (exact::Power(12, 20) - exact::Power(11, 20)), exact::Power(12, 20));
+  long double e = exact::Ratio(Natural(12) * (exact::Power(12, 20) - exact::Power(11, 20)),
+                               exact::Power(12, 20));
   EXPECT_TRUE(CloseTo(ExpectedDistinctValues(20, 12), e));
   EXPECT_NEAR(static_cast<double>(e), 9.894, 5e-4);
   EXPECT_EQ(ExpectedDistinctValues(2400, 2), 2);  // the power is far below e^-2500
@@ -109,11 +109,11 @@ TEST_F(MatchingCards, EveryValueMatchesTheExactProbability) {
 TEST_F(MatchingCards, LargestDeckNearTheLimits) {
   MatchingCardsTable(52, Row());
   EXPECT_NEAR(static_cast<double>(row[0]), 0.3678794, 5e-8);
-  EXPECT_TRUE(CloseTo(row[52], exact::Ratio(Big(1), exact::Factorial(52))));
+  EXPECT_TRUE(CloseTo(row[52], exact::Ratio(Natural(1), exact::Factorial(52))));
   MatchingCardsTable(400, Row());
   EXPECT_TRUE(CloseTo(row[0], expl(-1.0L), 1e-18L));  // differs from 1/e by about 1/401!
   EXPECT_TRUE(CloseTo(row[1], expl(-1.0L), 1e-18L));
   EXPECT_NEAR(static_cast<double>(Sum(0, 400)), 1.0, 1e-18);
   EXPECT_NEAR(static_cast<double>(Mean(0, 400)), 1.0, 1e-18);
-  EXPECT_TRUE(CloseTo(row[400], exact::Ratio(Big(1), exact::Factorial(400))));
+  EXPECT_TRUE(CloseTo(row[400], exact::Ratio(Natural(1), exact::Factorial(400))));
 }

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exact.h"
+#include "probability/exact.h"
 #include "probability/misc_dist.h"
 #include "problem_fixture.h"
 
-using exact::Big;
+using exact::Natural;
 
 namespace {
 
@@ -16,11 +16,11 @@ namespace {
 // S k^x = sum_i k!/(k - x + i)! C(x, 2i) (2i - 1)!!, the rolls showing i values
 // twice and x - 2i once.
 long double ExactCoincidence(int k, int m, int x) {
-  Big s, t;
+  Natural s, t;
   int first = std::max(0, x - k), last = m == 3 ? x / 2 : std::min(0, k - x);
   for (int i = first; i <= last; ++i) {
     if (i == first) {
-      t = Big(1);
+      t = Natural(1);
       for (int j = 0; j < x - i; ++j) t *= static_cast<uint32_t>(k - j);
       t = t * exact::Binomial(x, 2 * i);
       for (int j = 1; j < 2 * i; j += 2) t *= static_cast<uint32_t>(j);
@@ -30,7 +30,7 @@ long double ExactCoincidence(int k, int m, int x) {
     }
     s += t;
   }
-  Big all = exact::Power(k, x);
+  Natural all = exact::Power(k, x);
   return exact::Ratio(all - s, all);
 }
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "exact.h"
+#include "probability/exact.h"
 #include "probability/waiting_dist.h"
 #include "problem_fixture.h"
 
-using exact::Big;
+using exact::Natural;
 
 namespace {
 
@@ -33,7 +33,7 @@ long double LateCompleteSet(int n, int x) {
 
 // P(first repeat at roll x) = k!/(k - x + 1)! (x - 1) / k^x.
 long double ExactFirstMatch(int k, int x) {
-  Big num(x - 1);
+  Natural num(x - 1);
   for (int i = 0; i < x - 1; ++i) num *= static_cast<uint32_t>(k - i);
   return exact::Ratio(num, exact::Power(k, x));
 }
@@ -142,7 +142,8 @@ TEST_F(FirstSuccess, GeometricValues) {
   EXPECT_TRUE(CloseTo(r.mean, 2.5L));
   EXPECT_TRUE(CloseTo(r.standardDeviation, sqrtl(0.6L) / 0.4L));
   for (int x = 1; x <= 49; ++x)  // (2/5)(3/5)^(x-1)
-    EXPECT_TRUE(CloseTo(row[x], exact::Ratio(Big(2) * exact::Power(3, x - 1), exact::Power(5, x))))
+    EXPECT_TRUE(
+        CloseTo(row[x], exact::Ratio(Natural(2) * exact::Power(3, x - 1), exact::Power(5, x))))
         << x;
   EXPECT_EQ(row[50], 0);
 
