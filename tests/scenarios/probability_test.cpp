@@ -444,4 +444,52 @@ TEST(ProbabilityScenario, AltFSwitchesTheFormOfSmallNumbers) {
   // P(0) = 4^-12 = 5.96...E-8
   EXPECT_TRUE(r.Window(2).Contains("0  5.9604644775391E-8")) << r.Window(2).Text();
 }
+
+// Help from the Probability Menu opens at its section; afterwards the window
+// is drawn again.
+TEST(ProbabilityScenario, HelpOpensAtTheProbabilitySection) {
+  const play::PlayResult r = Played("PB?{snap help}{Esc}");
+  EXPECT_EQ(Trimmed(r.Snap("help").Window(2).Row(1)), "PROBABILITY MENU");
+  EXPECT_EQ(r.Window(3).Row(1), Row("  Binomial Trials"));
+  EXPECT_EQ(r.Window(3).Row(5), Row("  N = 12"));
+}
+
+// Random keys in every window: entries of any size and sign, commands in any
+// order. The program never fails, never hangs and shows only numbers.
+TEST(ProbabilityScenario, RandomKeysLeaveOnlyNumbersOnTheScreen) {
+  const std::vector<std::string> pieces = {"N",        "P",
+                                           "K",        "R",
+                                           "B",        "S",
+                                           "L",        "H",
+                                           "C",        "M",
+                                           "0",        "1",
+                                           "7",        "-3",
+                                           "999",      "2400",
+                                           "1E9",      "0.5",
+                                           "1/0",      "{Enter}",
+                                           "{Ctrl-D}", "{Ctrl-T}{Esc}",
+                                           "{Esc}",    "{Alt-F}",
+                                           "{Ctrl-K}", "-1E-20",
+                                           "99",       "1395",
+                                           "SQR(2)"};
+  uint64_t state = 12345;
+  auto next = [&state](size_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<size_t>((state >> 33) % n);
+  };
+  for (int run = 0; run < 24; ++run) {
+    std::string keys = "P";
+    keys += "BHSN"[run % 4];
+    for (int i = 0; i < 40; ++i) keys += pieces[next(pieces.size())];
+    SCOPED_TRACE(keys);
+    const play::PlayResult r = play::Play(keys);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.Window(3).Row(1), Row("     Main Menu")) << "still in a window";
+    for (const auto& [number, window] : r.screen.windows) {
+      for (const char* bad : {"nan", "inf", "NAN", "INF"})
+        EXPECT_FALSE(window.Contains(bad)) << "window " << number << ": " << bad;
+    }
+  }
+}
 }  // namespace
