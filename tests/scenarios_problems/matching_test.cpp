@@ -120,6 +120,13 @@ TEST(MatchingCardsWindow, TwoCardsAreBothInPlaceOrNeither) {
   EXPECT_EQ(ListedValue(r.screen, 2), "0.5000000000000000");
 }
 
+TEST(MatchingCardsWindow, AllCardsInPlaceHasTheChanceOneOverNFactorial) {
+  // Floating points show the tiny value's digits: 1/52! = 1.2397999308571...E-68.
+  play::PlayResult r = RunProbability("C{Alt-F}L51{Enter}{Ctrl-T}");
+  EXPECT_EQ(ListedValue(r.screen, 52), "1.239799930857E-68");
+  EXPECT_EQ(ListedValue(r.screen, 51), "0.0000000000000E+0");
+}
+
 TEST(MatchingCardsWindow, RejectedEntriesTakeTheirFallBacks) {
   play::PlayResult r = RunProbability("CD401{Enter}{snap d}L52{Enter}{snap l}H0{Enter}");
   EXPECT_EQ(MessageLine(r.Snap("d")), "out of bounds");
