@@ -14,8 +14,11 @@
 #include "probability/dice_sums.h"
 #include "probability/distribution_table.h"
 #include "probability/hypergeometric.h"
+#include "probability/matching_windows.h"
+#include "probability/misc_windows.h"
 #include "probability/normal_curve.h"
 #include "probability/probability_keys.h"
+#include "probability/waiting_windows.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
@@ -26,17 +29,14 @@ namespace {
 mem::Mark contextMark = 0;
 
 // The menu's problems: each letter opens its window and returns on Esc.
-// Letters with no window yet are only drawn.
 struct Problem {
   char letter;
   void (*open)();
 };
 const Problem kProblems[] = {
-    {'B', BinomialWindow}, {'H', HypergeometricWindow}, {'S', DiceSumWindow}, {'N', NormalWindow},
-    {'D', nullptr},  // Match Dice
-    {'C', nullptr},  // Match Cards
-    {'W', nullptr},  // Waiting time
-    {'M', nullptr},  // Miscellany
+    {'B', BinomialWindow},   {'H', HypergeometricWindow}, {'S', DiceSumWindow},
+    {'N', NormalWindow},     {'D', DiceMatchingWindow},   {'C', MatchingCardsWindow},
+    {'W', WaitingTimesMenu}, {'M', MiscellanyMenu},
 };
 const KeySet kMenuLetters = "BCDHMNSW";
 

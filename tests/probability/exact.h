@@ -52,6 +52,19 @@ class Natural {
     Trim();
     return *this;
   }
+  // This one must not be below o.
+  Natural& operator-=(const Natural& o) {
+    int64_t borrow = 0;
+    for (size_t i = 0; i < limbs_.size(); ++i) {
+      int64_t d =
+          static_cast<int64_t>(limbs_[i]) - (i < o.limbs_.size() ? o.limbs_[i] : 0) - borrow;
+      borrow = d < 0 ? 1 : 0;
+      limbs_[i] = static_cast<uint32_t>(d + (borrow << 32));
+    }
+    Trim();
+    return *this;
+  }
+  friend Natural operator-(Natural a, const Natural& b) { return a -= b; }
   friend Natural operator*(const Natural& a, const Natural& b) {
     Natural r;
     if (a.IsZero() || b.IsZero()) return r;
@@ -113,5 +126,29 @@ inline std::vector<Natural> BinomialRow(int n) {
   }
   return row;
 }
+
+inline Natural Binomial(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  Natural r = 1;
+  for (int j = 1; j <= k; ++j) {
+    r *= static_cast<uint32_t>(n - k + j);
+    r /= static_cast<uint32_t>(j);
+  }
+  return r;
+}
+
+inline Natural Factorial(int n) {
+  Natural r = 1;
+  for (int j = 2; j <= n; ++j) r *= static_cast<uint32_t>(j);
+  return r;
+}
+
+// An alternating sum kept as its positive and negative parts, so that only
+// their exact difference is ever rounded; Value() needs plus >= minus.
+struct SignedSum {
+  Natural plus, minus;
+  void Add(const Natural& v, bool negative) { (negative ? minus : plus) += v; }
+  Natural Value() const { return plus - minus; }
+};
 
 }  // namespace exact

@@ -1,0 +1,117 @@
+// Dice coincidences and complete sets of types against exact rational values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "probability/exact.h"
+#include "probability/misc_dist.h"
+#include "problem_fixture.h"
+
+using exact::Natural;
+
+namespace {
+
+// 1 - P(x rolls of a k-sided die show no value m times): for m = 3,
+// S k^x = sum_i k!/(k - x + i)! C(x, 2i) (2i - 1)!!, the rolls showing i values
+// twice and x - 2i once.
+long double ExactCoincidence(int k, int m, int x) {
+  Natural s, t;
+  int first = std::max(0, x - k), last = m == 3 ? x / 2 : std::min(0, k - x);
+  for (int i = first; i <= last; ++i) {
+    if (i == first) {
+      t = Natural(1);
+      for (int j = 0; j < x - i; ++j) t *= static_cast<uint32_t>(k - j);
+      t = t * exact::Binomial(x, 2 * i);
+      for (int j = 1; j < 2 * i; j += 2) t *= static_cast<uint32_t>(j);
+    } else {  // t(i) = t(i - 1) (x - 2i + 2)(x - 2i + 1) / (2i (k - x + i))
+      t *= static_cast<uint32_t>((x - 2 * i + 2) * (x - 2 * i + 1));
+      t /= static_cast<uint32_t>(2 * i * (k - x + i));
+    }
+    s += t;
+  }
+  Natural all = exact::Power(k, x);
+  return exact::Ratio(all - s, all);
+}
+
+// P(x rolls show all n values) = sum_j (-1)^j C(n, j) (n - j)^x / n^x.
+long double ExactTypes(int n, int x) {
+  exact::SignedSum s;
+  for (int j = 0; j < n; ++j) s.Add(exact::Binomial(n, j) * exact::Power(n - j, x), j % 2 == 1);
+  return exact::Ratio(s.Value(), exact::Power(n, x));
+}
+
+}  // namespace
+
+using DiceCoincidences = ProblemTest;
+
+TEST_F(DiceCoincidences, OpeningValues) {
+  ASSERT_TRUE(DiceCoincidenceTable(20, 2, 2, 20, Row(), nullptr));
+  EXPECT_TRUE(CloseTo(row[2], 0.05L));
+  EXPECT_TRUE(CloseTo(row[5], 0.4186L));
+  EXPECT_EQ(row[1], -1);  // outside the range: left as it was
+  EXPECT_EQ(row[21], -1);
+  SetUp();
+  ASSERT_TRUE(DiceCoincidenceTable(6, 3, 3, 12, Row(), nullptr));
+  EXPECT_TRUE(CloseTo(row[3], 1.0L / 36));
+  EXPECT_NEAR(static_cast<double>(row[12]), 0.996562, 5e-7);
+  EXPECT_EQ(row[2], -1);
+}
+
+TEST_F(DiceCoincidences, EveryValueMatchesTheExactProbability) {
+  const int cases[][2] = {{2, 2}, {6, 2}, {20, 2}, {365, 2}, {2, 3}, {6, 3}, {20, 3}, {75, 3}};
+  for (auto [k, m] : cases) {
+    int hi = CoincidenceLargestX(k, m);
+    ASSERT_TRUE(DiceCoincidenceTable(k, m, m, hi, Row(), nullptr));
+    for (int x = m; x <= hi; ++x)
+      EXPECT_TRUE(CloseTo(row[x], ExactCoincidence(k, m, x))) << k << " " << m << " " << x;
+  }
+}
+
+TEST_F(DiceCoincidences, LargestDieKeepsWithinTheTable) {
+  EXPECT_EQ(CoincidenceLargestX(2400, 3), 2400);
+  EXPECT_EQ(CoincidenceLargestX(1200, 3), 2400);
+  EXPECT_EQ(CoincidenceLargestX(1000, 3), 2000);
+  EXPECT_EQ(CoincidenceLargestX(2400, 2), 2400);
+  ASSERT_TRUE(DiceCoincidenceTable(2400, 3, 3, 2400, Row(), nullptr));
+  EXPECT_TRUE(CloseTo(row[3], 1.0L / (2400.0L * 2400)));
+  for (int x : {100, 1000, 2400}) EXPECT_TRUE(CloseTo(row[x], ExactCoincidence(2400, 3, x))) << x;
+  for (int x = 4; x <= 2400; ++x) ASSERT_GE(row[x], row[x - 1]);
+  EXPECT_LE(row[2400], 1);
+}
+
+TEST_F(DiceCoincidences, AStopLeavesTheRestOfTheRange) {
+  EXPECT_FALSE(DiceCoincidenceTable(20, 2, 2, 20, Row(), CountingStop::After(3)));
+  EXPECT_TRUE(CloseTo(row[4], ExactCoincidence(20, 2, 4)));
+  EXPECT_EQ(row[5], -1);
+}
+
+using CompleteSetTypes = ProblemTest;
+
+TEST_F(CompleteSetTypes, SmallSets) {
+  ASSERT_TRUE(CompleteSetTypesTable(2, 2, 6, Row(), nullptr));
+  EXPECT_EQ(row[2], 0.5L);
+  EXPECT_EQ(row[3], 0.75L);
+  SetUp();
+  ASSERT_TRUE(CompleteSetTypesTable(6, 6, 18, Row(), nullptr));
+  EXPECT_TRUE(CloseTo(row[6], 720.0L / 46656));
+  EXPECT_EQ(row[5], -1);
+}
+
+TEST_F(CompleteSetTypes, EveryValueMatchesTheExactSum) {
+  for (int n : {2, 6, 20, 50, 120}) {
+    ASSERT_TRUE(CompleteSetTypesTable(n, n, 3 * n, Row(), nullptr));
+    for (int x = n; x <= 3 * n; ++x)
+      EXPECT_TRUE(CloseTo(row[x], ExactTypes(n, x))) << "n " << n << " x " << x;
+  }
+  // Below n rolls the set cannot be complete.
+  ASSERT_TRUE(CompleteSetTypesTable(20, 1, 19, Row(), nullptr));
+  for (int x = 1; x <= 19; ++x) EXPECT_EQ(row[x], 0);
+}
+
+TEST_F(CompleteSetTypes, LargestSetToTheLastEntry) {
+  ASSERT_TRUE(CompleteSetTypesTable(400, 400, 2400, Row(), nullptr));
+  EXPECT_TRUE(CloseTo(row[400], expl(lgammal(401) - 400 * logl(400)), 1e-15L));
+  EXPECT_TRUE(CloseTo(row[2400], ExactTypes(400, 2400)));
+  for (int x = 401; x <= 2400; ++x) ASSERT_GT(row[x], row[x - 1]);
+}
