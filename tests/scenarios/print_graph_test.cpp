@@ -199,3 +199,35 @@ TEST(GraphPrintingScenario, AltHKeepsThePrinterTypeAndRegion) {
 }
 
 }  // namespace
+
+// The fit box and the probability context print the plot area as "Graphs"
+// too: the probability window first gets the table's title as its title bar.
+// Either way the printed dots are the plot area's pixels inside the print's
+// own frame.
+TEST(GraphPrintingScenario, TheFitBoxAndTheProbabilityGraphPrintThePlotArea) {
+  struct Case {
+    const char* keys;
+    const char* firstRow;  // of window 3 after the print
+  };
+  for (const Case c : {Case{"2PFL{Ctrl-P}P", "   Fit Equations   "},
+                       Case{"P{Ctrl-D}{Ctrl-P}P", " Probability Menu  "}}) {
+    SCOPED_TRACE(c.keys);
+    play::TempDir dir;
+    const play::PlayResult r = PlayIn(dir, c.keys);
+    EXPECT_EQ(r.Window(3).Row(1), c.firstRow);
+    const std::string out = dir.Read("lpt1.out");
+    ASSERT_FALSE(out.empty());
+    const printview::Page page = OnlyPage(out);
+    const ScreenWindowRecord w = WindowOfVga(2);
+    const Screen screen = ReadScreen(dir.File("final.png"));
+    int wrong = 0, lit = 0;
+    for (int y = 1; y < w.height1; ++y)
+      for (int x = 1; x < w.width1; ++x) {
+        const bool on = screen.Lit(w.x1 + x, w.y1 + y);
+        lit += on;
+        if ((page.At(x, y) == 0) != on) ++wrong;
+      }
+    EXPECT_GT(lit, 100) << "a graph was on the screen";
+    EXPECT_EQ(wrong, 0);
+  }
+}
