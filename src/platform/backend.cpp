@@ -11,6 +11,7 @@ int InitialModeChoice = 0;
 namespace {
 
 std::unique_ptr<Backend> gBackend;
+void (*gBeforeShowing)() = nullptr;
 
 // A ring buffer of key bytes. 64 keys of up to two bytes each: more than the
 // PC's buffer held, enough for fast typing while the program is busy.
@@ -29,6 +30,14 @@ void Append(uint8_t byte) {
 }
 
 }  // namespace
+
+void SetBeforeShowing(void (*hook)()) {
+  gBeforeShowing = hook;
+}
+
+void BeforeShowing() {
+  if (gBeforeShowing != nullptr) gBeforeShowing();
+}
 
 void SetBackend(std::unique_ptr<Backend> backend) {
   gBackend = std::move(backend);

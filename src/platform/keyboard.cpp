@@ -40,7 +40,9 @@ void PresentNow(Clock::time_point now) {
 }
 
 void PresentIfDue(Clock::time_point now) {
-  if (FrameChanged() && now - gLastPresent >= kPresentInterval) PresentNow(now);
+  if (now - gLastPresent < kPresentInterval) return;
+  platform::BeforeShowing();
+  if (FrameChanged()) PresentNow(now);
 }
 
 bool LookAtHost() {
@@ -118,6 +120,7 @@ uint64_t Milliseconds() {
 }
 
 void PresentIfChanged() {
+  platform::BeforeShowing();
   if (FrameChanged()) PresentNow(Clock::now());
 }
 

@@ -69,13 +69,20 @@ long double UniformReal() {
 
 uint32_t UniformInt(uint32_t n) {
   if (n == 0) return 0;
-  // Reject the top 2^64 mod n values, so every residue is equally often possible.
-  uint64_t limit = 0 - ((0 - static_cast<uint64_t>(n)) % n);  // a multiple of n; 0 means 2^64
-  uint64_t bits;
-  do {
-    bits = NextBits();
-  } while (limit != 0 && bits >= limit);
-  return static_cast<uint32_t>(bits % n);
+  // Lemire's multiply-and-shift: the high half of bits * n is uniform in 0..n-1
+  // once the low half is at least 2^64 mod n, so the rare draws below that
+  // threshold are rejected and no residue is favoured. The division that
+  // computes the threshold runs only when a draw might be rejected.
+  unsigned __int128 product = static_cast<unsigned __int128>(NextBits()) * n;
+  uint64_t low = static_cast<uint64_t>(product);
+  if (low < n) {
+    const uint64_t threshold = (0 - static_cast<uint64_t>(n)) % n;
+    while (low < threshold) {
+      product = static_cast<unsigned __int128>(NextBits()) * n;
+      low = static_cast<uint64_t>(product);
+    }
+  }
+  return static_cast<uint32_t>(product >> 64);
 }
 
 }  // namespace rnd

@@ -4,6 +4,7 @@
 #include "datasheet/sheet.h"
 #include "onevar/one_variable_menu.h"
 #include "shell/startup.h"
+#include "simulation/simulation_menu.h"
 #include "twovar/two_variable_menu.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
@@ -55,8 +56,10 @@ void MainMenu() {
         else if (key == '2')
           TwoVariableMenu();
         break;
-      case 'P':
       case 'S':
+        SimulationMenu();
+        break;
+      case 'P':
         break;  // a menu letter: the menu is drawn again
       default:
         DispatchDataKey(key);

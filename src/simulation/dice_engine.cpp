@@ -1,0 +1,218 @@
+// Rolling and dealing: the experiment, the trial with its wait modes, and the
+// one-trial display. Seen flags are stamped with a counter instead of being
+// cleared before every experiment, so a roll of two dice touches two flags,
+// not 251. Cards are dealt by a partial Fisher-Yates shuffle of a kept deck:
+// each deal is a uniform random ordered choice of D different cards, as
+// drawing and discarding repeats would give, in D draws.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/random.h"
+#include "simulation/dice_cards.h"
+#include "simulation/simulation_window.h"
+#include "ui/layout.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int kDisplayColumns = 56;
+
+// Flags of the values 0..250 that are "set" when they hold the current stamp.
+struct StampedFlags {
+  std::array<uint32_t, MaxFaceValue + 1> stamp{};
+  uint32_t current = 0;
+  void ClearAll() {
+    if (++current == 0) {  // the stamps went round: clear for real once
+      stamp.fill(0);
+      current = 1;
+    }
+  }
+  // True when v was not set yet; sets it.
+  bool Set(int v) {
+    if (stamp[v] == current) return false;
+    stamp[v] = current;
+    return true;
+  }
+};
+
+struct DealState {
+  StampedFlags seenInExperiment, seenInTrial;
+  int trialDistinct = 0;
+  std::array<int16_t, MaxFaces + 1> deck{};
+  int deckSize = 0;
+  int column = 0;  // output column of the one-trial display
+  int64_t waitCount = 0;
+};
+DealState deal;
+
+int DealCard(int k, int n) {
+  if (deal.deckSize != n) {
+    for (int i = 0; i < n; ++i) deal.deck[i] = static_cast<int16_t>(i + 1);
+    deal.deckSize = n;
+  }
+  const int j = k + static_cast<int>(rnd::UniformInt(static_cast<uint32_t>(n - k)));
+  std::swap(deal.deck[k], deal.deck[j]);
+  return deal.deck[k];
+}
+
+void PrintText(const std::string& text) {
+  gfx::SetColour(TextColour);
+  gfx::OutText(text);
+}
+
+void NewDisplayLine() {
+  NewLine();
+  deal.column = 0;
+}
+
+void PrintValue(int v) {
+  const std::string digits = std::to_string(v);
+  const int n = static_cast<int>(digits.size());
+  if (deal.column + n > kDisplayColumns) NewDisplayLine();
+  PrintText(digits + " ");
+  deal.column += n + 1;
+}
+
+int64_t Statistic(int64_t sum, int64_t product, int low, int high, int distinct) {
+  switch (SimulationRun.Statistic) {
+    case StatisticKind::SumVals:
+      return sum;
+    case StatisticKind::LowVal:
+      return low;
+    case StatisticKind::HighVal:
+      return high;
+    case StatisticKind::NumVals:
+      return distinct;
+    case StatisticKind::ProdVal:
+      return product;
+  }
+  return sum;
+}
+
+void WriteSummary(int64_t result) {
+  BeginSummaryLine(ScreenWindow[PlotWindow].columns);
+  PrintText(DiceSummary(result, deal.waitCount));
+}
+
+}  // namespace
+
+const char* StatisticName(StatisticKind kind) {
+  switch (kind) {
+    case StatisticKind::SumVals:
+      return "sum vals";
+    case StatisticKind::LowVal:
+      return "low val";
+    case StatisticKind::HighVal:
+      return "high val";
+    case StatisticKind::NumVals:
+      return "num vals";
+    case StatisticKind::ProdVal:
+      return "prod val";
+  }
+  return "";
+}
+
+StatisticKind NextStatistic(StatisticKind kind) {
+  return kind == StatisticKind::ProdVal ? StatisticKind::SumVals
+                                        : static_cast<StatisticKind>(static_cast<int>(kind) + 1);
+}
+
+const FaceValueTable& SelectedTable(SimulationKind kind) {
+  const SimulationSettingsRecord& s = SimulationSettings;
+  if (!s.Funny) return s.Normal;
+  return kind == SimulationKind::Cards ? s.FunnyDeck : s.FunnyDice;
+}
+
+int DistinctActiveValues() {
+  std::array<bool, MaxFaceValue + 1> seen{};
+  int count = 0;
+  for (int i = 1; i <= SimulationSettings.N; ++i) {
+    const int v = SimulationSettings.Active[i];
+    if (!seen[v]) seen[v] = true, ++count;
+  }
+  return count;
+}
+
+int64_t DiceExperiment() {
+  const SimulationSettingsRecord& s = SimulationSettings;
+  const bool cards = SimulationRun.Kind == SimulationKind::Cards;
+  const bool display = SimulationRun.OneTrialDisplay;
+  const auto n = static_cast<uint32_t>(s.N);
+  const int draws = cards ? std::min<int>(s.D, s.N) : s.D;
+  deal.seenInExperiment.ClearAll();
+  int64_t sum = 0, product = 1;
+  int low = 32767, high = -32767, distinct = 0;
+  for (int k = 0; k < draws; ++k) {
+    const int i = cards ? DealCard(k, s.N) : 1 + static_cast<int>(rnd::UniformInt(n));
+    const int v = s.Active[i];
+    if (deal.seenInExperiment.Set(v)) ++distinct;
+    sum += v;
+    product = std::min(product * v, BeyondRecordable);
+    if (deal.seenInTrial.Set(v)) ++deal.trialDistinct;
+    low = std::min(low, v);
+    high = std::max(high, v);
+    if (display) PrintValue(v);
+  }
+  if (display) {
+    if (deal.column > kDisplayColumns - 1) NewDisplayLine();
+    if (SimulationRun.Wait != WaitMode::Off) {
+      PrintText("* ");
+      deal.column += 2;
+    }
+  }
+  return Statistic(sum, product, low, high, distinct);
+}
+
+int64_t DiceTrial() {
+  deal.seenInTrial.ClearAll();
+  deal.trialDistinct = 0;
+  StopRequested = false;
+  deal.waitCount = 0;
+  deal.column = 0;
+  int64_t result = 0, recorded = 0;
+  switch (SimulationRun.Wait) {
+    case WaitMode::Off:
+      recorded = result = DiceExperiment();
+      break;
+    case WaitMode::UntilValue:
+      do {
+        ++deal.waitCount;
+        result = DiceExperiment();
+        RunKeys();
+      } while (result != SimulationSettings.V && !StopRequested);
+      recorded = deal.waitCount;
+      break;
+    case WaitMode::UntilAll: {
+      const int waitFor = DistinctActiveValues();
+      do {
+        ++deal.waitCount;
+        result = DiceExperiment();
+        RunKeys();
+      } while (deal.trialDistinct != waitFor && !StopRequested);
+      recorded = deal.waitCount;
+      break;
+    }
+  }
+  RecordResult(recorded);
+  if (SimulationRun.OneTrialDisplay) WriteSummary(result);
+  return recorded;
+}
+
+std::string DiceSummary(int64_t result, int64_t waitCount) {
+  const std::string name = StatisticName(SimulationRun.Statistic);
+  const std::string value =
+      result >= BeyondRecordable ? "beyond 2147483647" : std::to_string(result);
+  const std::string took = "took " + std::to_string(waitCount);
+  switch (SimulationRun.Wait) {
+    case WaitMode::Off:
+      return name + ": " + value;
+    case WaitMode::UntilValue:
+      return name + ": " + std::to_string(SimulationSettings.V) + "   " + took +
+             (waitCount == 1 ? " try" : " tries");
+    case WaitMode::UntilAll:
+      return took + " tries to get all";
+  }
+  return "";
+}

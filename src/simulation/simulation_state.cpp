@@ -1,0 +1,62 @@
+// The simulation settings, the tally of results and its frequency lines.
+#include "simulation/simulation_state.h"
+
+#include <cstdio>
+
+SimulationSettingsRecord SimulationSettings;
+ResultTallyRecord ResultTally;
+SimulationRunRecord SimulationRun;
+
+namespace {
+
+// The settings start with every table holding i in entry i.
+struct StartValues {
+  StartValues() { ResetSimulationSettings(); }
+} startValues;
+
+}  // namespace
+
+void ResetSimulationSettings() {
+  SimulationSettings = SimulationSettingsRecord{};
+  for (int i = 0; i <= MaxFaces; ++i) SimulationSettings.Normal[i] = static_cast<int16_t>(i);
+  SimulationSettings.FunnyDice = SimulationSettings.Normal;
+  SimulationSettings.FunnyDeck = SimulationSettings.Normal;
+  SimulationSettings.Active = SimulationSettings.Normal;
+}
+
+void ResetTally() {
+  ResultTally.Trials = 0;
+  ResultTally.Total = 0;
+  ResultTally.LargestRecorded = 0;
+  ResultTally.Lowest = 2147483647;
+  ResultTally.Highest = -2147483647;
+  ResultTally.Counters.assign(ResultTally.Counters.size(), 0);
+}
+
+bool TallyFull() {
+  return ResultTally.Trials == 2147483647;
+}
+
+void RecordResult(int64_t x) {
+  ResultTallyRecord& t = ResultTally;
+  if (x < 0 || x > MaxRecorded || TallyFull()) return;
+  const auto v = static_cast<int32_t>(x);
+  if (static_cast<size_t>(v) < t.Counters.size()) ++t.Counters[v];
+  if (v > t.LargestRecorded) t.LargestRecorded = v;
+  t.Total += v;
+  ++t.Trials;
+  if (v < t.Lowest) t.Lowest = v;
+  if (v > t.Highest) t.Highest = v;
+}
+
+long double TallyAverage() {
+  if (ResultTally.Trials == 0) return 0;
+  return static_cast<long double>(ResultTally.Total) / ResultTally.Trials;
+}
+
+std::string FrequencyLine(int value, uint32_t count, int32_t trials) {
+  const long double pct = trials > 0 ? 100.0L * count / trials : 0.0L;
+  char line[64];
+  std::snprintf(line, sizeof line, "%5d%12u%12.5Lf", value, count, pct);
+  return line;
+}
