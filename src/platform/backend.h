@@ -3,6 +3,7 @@
 // script player.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,7 +54,12 @@ void BeforeShowing();
 // does not fit is dropped whole (never half of an extended key).
 void PushKeyByte(uint8_t byte);
 void PushKey(uint8_t character, uint8_t scanCode);  // character 0 = extended key
-bool KeyQueueEmpty();
+namespace detail {
+inline size_t QueuedBytes = 0;  // read inline by the cheap poll of long runs
+}  // namespace detail
+inline bool KeyQueueEmpty() {
+  return detail::QueuedBytes == 0;
+}
 uint8_t PopKeyByte();  // 0 when the queue is empty
 void ClearKeyQueue();
 

@@ -4,6 +4,7 @@
 #include "plot/plot_draw.h"
 #include "plot/plot_frame.h"
 #include "simulation/darts_pennies.h"
+#include "simulation/simulation_window.h"
 #include "ui/layout.h"
 #include "ui/toolkit.h"
 
@@ -96,6 +97,10 @@ int64_t GeometricTrial() {
   RecordResult(recorded);
   DrawingColour = savedColour;
   return recorded;
+}
+
+void RunGeometricTrials(int64_t target) {
+  RunTrials(target, [] { GeometricTrial(); });
 }
 
 std::string GeometricSummary(int64_t recorded) {

@@ -23,6 +23,8 @@ int PennyExperiment();
 // experiments (RunKeys after each) until a 1 or StopRequested; the result or
 // the wait count is recorded. Returns what was recorded.
 int64_t GeometricTrial();
+// Trials up to the target as the window runs them (RunKeys after each).
+void RunGeometricTrials(int64_t target);
 // "hit", "miss", "It took 3 darts." and the like.
 std::string GeometricSummary(int64_t recorded);
 

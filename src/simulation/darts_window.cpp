@@ -88,16 +88,15 @@ void FinishRuns() {
 }
 
 void RunTrialsTyped() {
-  auto trial = [] { GeometricTrial(); };
   if (IsDarts()) {
-    RunTrialsCommand(trial, PrepareRuns, FinishRuns);
+    RunTrialsCommand(RunGeometricTrials, PrepareRuns, FinishRuns);
     return;
   }
   auto coverGrid = [] {
     DrawBanner("SIMULATION");
     SimulationRun.PictureDrawn = false;
   };
-  RunTrialsCommand(trial, coverGrid, DrawGeometricPicture);
+  RunTrialsCommand(RunGeometricTrials, coverGrid, DrawGeometricPicture);
 }
 
 bool CarryOutGeometricKey(uint8_t key) {
@@ -114,7 +113,7 @@ bool CarryOutGeometricKey(uint8_t key) {
     case 'M':
       ShowPauseQuitLine();
       PrepareRuns();
-      RunTrials(std::numeric_limits<int64_t>::max(), [] { GeometricTrial(); });
+      RunGeometricTrials(NoTarget);
       FinishRuns();
       break;
     case 'T':

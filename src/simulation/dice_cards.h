@@ -30,6 +30,8 @@ int64_t DiceExperiment();
 // StopRequested; the result or the wait count is recorded. With the display
 // on the summary line follows. Returns what was recorded (or offered).
 int64_t DiceTrial();
+// Trials up to the target as the window runs them (RunKeys after each).
+void RunDiceTrials(int64_t target);
 // The one-trial summary line for the last trial.
 std::string DiceSummary(int64_t result, int64_t waitCount);
 

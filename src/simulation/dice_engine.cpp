@@ -135,34 +135,78 @@ int DistinctActiveValues() {
   return count;
 }
 
-int64_t DiceExperiment() {
+namespace {
+
+constexpr int kEveryStatistic = -1;
+
+// The D draws of one experiment, computing the statistic kOnly (an index of
+// StatisticKind) or, for kEveryStatistic, all five and returning the current
+// one. Flags and statistics are updated without branches on the values drawn,
+// which are random and would defeat the branch predictor; the trial's flags
+// only matter to UntilAll.
+template <bool kCards, bool kDisplay, bool kTrackTrial, int kOnly>
+int64_t Draws() {
+  constexpr bool kAll = kOnly == kEveryStatistic;
+  constexpr auto Needs = [](StatisticKind k) { return kAll || kOnly == static_cast<int>(k); };
   const SimulationSettingsRecord& s = SimulationSettings;
-  const bool cards = SimulationRun.Kind == SimulationKind::Cards;
-  const bool display = SimulationRun.OneTrialDisplay;
   const auto n = static_cast<uint32_t>(s.N);
-  const int draws = cards ? std::min<int>(s.D, s.N) : s.D;
-  deal.seenInExperiment.ClearAll();
+  const int draws = kCards ? std::min<int>(s.D, s.N) : s.D;
+  StampedFlags& seen = deal.seenInExperiment;
+  if constexpr (Needs(StatisticKind::NumVals)) seen.ClearAll();
+  const uint32_t stamp = seen.current;
   int64_t sum = 0, product = 1;
   int low = 32767, high = -32767, distinct = 0;
   for (int k = 0; k < draws; ++k) {
-    const int i = cards ? DealCard(k, s.N) : 1 + static_cast<int>(rnd::UniformInt(n));
+    const int i = kCards ? DealCard(k, s.N) : 1 + static_cast<int>(rnd::UniformInt(n));
     const int v = s.Active[i];
-    if (deal.seenInExperiment.Set(v)) ++distinct;
-    sum += v;
-    product = std::min(product * v, BeyondRecordable);
-    if (deal.seenInTrial.Set(v)) ++deal.trialDistinct;
-    low = std::min(low, v);
-    high = std::max(high, v);
-    if (display) PrintValue(v);
+    if constexpr (Needs(StatisticKind::NumVals)) {
+      distinct += seen.stamp[v] != stamp;
+      seen.stamp[v] = stamp;
+    }
+    if constexpr (Needs(StatisticKind::SumVals)) sum += v;
+    if constexpr (Needs(StatisticKind::ProdVal)) product = std::min(product * v, BeyondRecordable);
+    if constexpr (Needs(StatisticKind::LowVal)) low = std::min(low, v);
+    if constexpr (Needs(StatisticKind::HighVal)) high = std::max(high, v);
+    if (kTrackTrial && deal.seenInTrial.Set(v)) ++deal.trialDistinct;
+    if (kDisplay) PrintValue(v);
   }
-  if (display) {
+  if constexpr (kAll) return Statistic(sum, product, low, high, distinct);
+  switch (static_cast<StatisticKind>(kOnly)) {
+    case StatisticKind::SumVals:
+      return sum;
+    case StatisticKind::LowVal:
+      return low;
+    case StatisticKind::HighVal:
+      return high;
+    case StatisticKind::NumVals:
+      return distinct;
+    case StatisticKind::ProdVal:
+      return product;
+  }
+  return sum;
+}
+
+template <bool kCards>
+int64_t DrawsOf() {
+  if (SimulationRun.OneTrialDisplay) return Draws<kCards, true, true, kEveryStatistic>();
+  if (SimulationRun.Wait == WaitMode::UntilAll)
+    return Draws<kCards, false, true, kEveryStatistic>();
+  return Draws<kCards, false, false, kEveryStatistic>();
+}
+
+}  // namespace
+
+int64_t DiceExperiment() {
+  const int64_t result =
+      SimulationRun.Kind == SimulationKind::Cards ? DrawsOf<true>() : DrawsOf<false>();
+  if (SimulationRun.OneTrialDisplay) {
     if (deal.column > kDisplayColumns - 1) NewDisplayLine();
     if (SimulationRun.Wait != WaitMode::Off) {
       PrintText("* ");
       deal.column += 2;
     }
   }
-  return Statistic(sum, product, low, high, distinct);
+  return result;
 }
 
 int64_t DiceTrial() {
@@ -198,6 +242,49 @@ int64_t DiceTrial() {
   RecordResult(recorded);
   if (SimulationRun.OneTrialDisplay) WriteSummary(result);
   return recorded;
+}
+
+namespace {
+
+// Trials with the wait mode off and nothing shown: each trial is one
+// experiment, so the loop records the draws' statistic at once, with the
+// same RunKeys after each trial.
+template <bool kCards, int kStatistic>
+void RunUndisplayedTrials(int64_t target) {
+  LiveTrialsCounter live;
+  while (RunGoesOn(target)) {
+    RecordResult(Draws<kCards, false, false, kStatistic>());
+    NoteTrialDone();
+    RunKeys();
+  }
+}
+
+template <bool kCards>
+void RunUndisplayedTrialsOf(int64_t target) {
+  switch (SimulationRun.Statistic) {
+    case StatisticKind::SumVals:
+      return RunUndisplayedTrials<kCards, 0>(target);
+    case StatisticKind::LowVal:
+      return RunUndisplayedTrials<kCards, 1>(target);
+    case StatisticKind::HighVal:
+      return RunUndisplayedTrials<kCards, 2>(target);
+    case StatisticKind::NumVals:
+      return RunUndisplayedTrials<kCards, 3>(target);
+    case StatisticKind::ProdVal:
+      return RunUndisplayedTrials<kCards, 4>(target);
+  }
+}
+
+}  // namespace
+
+void RunDiceTrials(int64_t target) {
+  if (SimulationRun.Wait != WaitMode::Off || SimulationRun.OneTrialDisplay) {
+    RunTrials(target, [] { DiceTrial(); });
+  } else if (SimulationRun.Kind == SimulationKind::Cards) {
+    RunUndisplayedTrialsOf<true>(target);
+  } else {
+    RunUndisplayedTrialsOf<false>(target);
+  }
 }
 
 std::string DiceSummary(int64_t result, int64_t waitCount) {

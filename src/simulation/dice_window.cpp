@@ -119,10 +119,12 @@ bool CarryOutDiceKey(uint8_t key) {
       OneTrialShown();
       break;
     case 'M':
-      RunMany([] { DiceTrial(); });
+      ShowPauseQuitLine();
+      RunDiceTrials(NoTarget);
       break;
     case 'T':
-      RunTrialsCommand([] { DiceTrial(); }, [] {}, [] {});
+      RunTrialsCommand(
+          RunDiceTrials, [] {}, [] {});
       break;
     case 'F':
       ShowFrequencyTable();

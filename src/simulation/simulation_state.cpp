@@ -33,22 +33,6 @@ void ResetTally() {
   ResultTally.Counters.assign(ResultTally.Counters.size(), 0);
 }
 
-bool TallyFull() {
-  return ResultTally.Trials == 2147483647;
-}
-
-void RecordResult(int64_t x) {
-  ResultTallyRecord& t = ResultTally;
-  if (x < 0 || x > MaxRecorded || TallyFull()) return;
-  const auto v = static_cast<int32_t>(x);
-  if (static_cast<size_t>(v) < t.Counters.size()) ++t.Counters[v];
-  if (v > t.LargestRecorded) t.LargestRecorded = v;
-  t.Total += v;
-  ++t.Trials;
-  if (v < t.Lowest) t.Lowest = v;
-  if (v > t.Highest) t.Highest = v;
-}
-
 long double TallyAverage() {
   if (ResultTally.Trials == 0) return 0;
   return static_cast<long double>(ResultTally.Total) / ResultTally.Trials;

@@ -52,11 +52,24 @@ extern ResultTallyRecord ResultTally;
 
 // Empties the tally (the counters stay allocated).
 void ResetTally();
-// Records x when it lies in 0..3000 and the tally still has room (trials below
-// 2147483647); anything else is not recorded at all.
-void RecordResult(int64_t x);
 // No further result can be recorded: trials has reached 2147483647.
-bool TallyFull();
+inline bool TallyFull() {
+  return ResultTally.Trials == 2147483647;
+}
+// Records x when it lies in 0..3000 and the tally still has room (trials below
+// 2147483647); anything else is not recorded at all. Inline: runs record tens
+// of millions of results a second.
+inline void RecordResult(int64_t x) {
+  ResultTallyRecord& t = ResultTally;
+  if (x < 0 || x > MaxRecorded || TallyFull()) return;
+  const auto v = static_cast<int32_t>(x);
+  if (static_cast<size_t>(v) < t.Counters.size()) ++t.Counters[v];
+  if (v > t.LargestRecorded) t.LargestRecorded = v;
+  t.Total += v;
+  ++t.Trials;
+  if (v < t.Lowest) t.Lowest = v;
+  if (v > t.Highest) t.Highest = v;
+}
 long double TallyAverage();
 
 // One line of the frequency table: the value in 5 characters, its count in 12,

@@ -16,6 +16,8 @@
 #include "ui/layout.h"
 #include "ui/messages.h"
 
+int32_t NotedTrials = 0;
+
 namespace {
 
 constexpr int kTrialsRow = 8;
@@ -23,20 +25,19 @@ constexpr int kWaitRow = 16;
 
 // The trials counter: the count to show (noted after each trial while
 // ShowSwitch is on) and the count row 8 holds; drawn only while `live`.
-int32_t shownTrials = 0;
 int32_t drawnTrials = 0;
 int liveDepth = 0;
 
 // Draws the noted count in row 8, leaving the window, position, colour and
 // text region as they were: the hook runs in the middle of a trial's drawing.
 void DrawNotedTrials() {
-  if (liveDepth == 0 || shownTrials == drawnTrials || !gfx::GraphicsOpen()) return;
+  if (liveDepth == 0 || NotedTrials == drawnTrials || !gfx::GraphicsOpen()) return;
   const int window = ScreenWindow[0].number;
   const int x = gfx::GetX(), y = gfx::GetY(), colour = gfx::GetColour();
   const TextRegionRecord region = TextRegion;
   SelectWindow(MenuWindow);
-  WriteIntField(11, 19, kTrialsRow, shownTrials);
-  drawnTrials = shownTrials;
+  WriteIntField(11, 19, kTrialsRow, NotedTrials);
+  drawnTrials = NotedTrials;
   SelectWindow(window);
   gfx::MoveTo(x, y);
   gfx::SetColour(colour);
@@ -45,7 +46,7 @@ void DrawNotedTrials() {
 
 void WriteTrialsNow() {
   WriteIntField(11, 19, kTrialsRow, ResultTally.Trials);
-  shownTrials = drawnTrials = ResultTally.Trials;
+  NotedTrials = drawnTrials = ResultTally.Trials;
 }
 
 void WriteAt(int column, int row, const std::string& text) {
@@ -143,10 +144,6 @@ void ShowFrequencyTable() {
   SimulationRun.PictureDrawn = false;
 }
 
-void NoteTrialDone() {
-  if (ShowSwitch) shownTrials = ResultTally.Trials;
-}
-
 void StartTrialsCounter() {
   platform::SetBeforeShowing(DrawNotedTrials);
 }
@@ -156,7 +153,7 @@ void StopTrialsCounter() {
 }
 
 LiveTrialsCounter::LiveTrialsCounter() {
-  if (liveDepth++ == 0) shownTrials = drawnTrials;
+  if (liveDepth++ == 0) NotedTrials = drawnTrials;
 }
 
 LiveTrialsCounter::~LiveTrialsCounter() {
@@ -168,6 +165,17 @@ bool ReadTrialsTarget(int32_t& target) {
   OpenEntryField(11, kTrialsRow, 19, kTrialsRow);
   ReadIntegerInRange(int32_t{0}, int32_t{2147483647}, target);
   return MessageNumber == 0;
+}
+
+void RunTrialsCommand(RunFunction run, void (*prepare)(), void (*finish)()) {
+  int32_t target = 0;
+  if (!ReadTrialsTarget(target)) return;
+  if (target < ResultTally.Trials) ResetTally();
+  if (ResultTally.Trials >= target) return;
+  ShowPauseQuitLine();
+  prepare();
+  run(target);
+  finish();
 }
 
 void RunSimulationWindow(const SimulationWindowSpec& spec) {

@@ -26,7 +26,10 @@ void ShowFrequencyTable();
 // The trials counter during runs. After each trial the count is noted when
 // ShowSwitch is on; it is drawn in row 8 only just before a frame is shown, so
 // every shown frame holds the count the trial-by-trial drawing would give.
-void NoteTrialDone();
+extern int32_t NotedTrials;
+inline void NoteTrialDone() {
+  if (ShowSwitch) NotedTrials = ResultTally.Trials;
+}
 // Installs (on entering the Simulation menu) and removes the drawing hook.
 void StartTrialsCounter();
 void StopTrialsCounter();
@@ -43,40 +46,33 @@ class LiveTrialsCounter {
 // ShowPauseQuit (message 22, StopRequested cleared).
 void ShowPauseQuitLine();
 
+// Whether a run goes on: below the target, not stopped, room in the tally.
+inline bool RunGoesOn(int64_t target) {
+  return ResultTally.Trials < target && !StopRequested && !TallyFull();
+}
+
 // Trials one after another, RunKeys after each, until the tally holds target
 // trials, StopRequested is set or the tally is full.
 template <class Trial>
 void RunTrials(int64_t target, Trial trial) {
   LiveTrialsCounter live;
-  while (ResultTally.Trials < target && !StopRequested && !TallyFull()) {
+  while (RunGoesOn(target)) {
     trial();
     NoteTrialDone();
     RunKeys();
   }
 }
 
-// Many: "S=Show     Esc=Quit", then trials until Esc.
-template <class Trial>
-void RunMany(Trial trial) {
-  ShowPauseQuitLine();
-  RunTrials(std::numeric_limits<int64_t>::max(), trial);
-}
+// A window's way of running trials up to a target (RunTrials with its trial,
+// or a loop of its own that does the same faster).
+using RunFunction = void (*)(int64_t target);
+constexpr int64_t NoTarget = std::numeric_limits<int64_t>::max();
 
-// Trials: the target typed in row 8 (0..2147483647). False when the entry
-// failed (nothing runs). A target below the count empties the tally first;
-// when trials remain to run, prepare() is called before and finish() after.
+// Trials: the target typed in row 8 (0..2147483647); a failed entry runs
+// nothing. A target below the count empties the tally first; when trials remain
+// to run, "S=Show     Esc=Quit", prepare() before the run and finish() after.
 bool ReadTrialsTarget(int32_t& target);
-template <class Trial, class Prepare, class Finish>
-void RunTrialsCommand(Trial trial, Prepare prepare, Finish finish) {
-  int32_t target = 0;
-  if (!ReadTrialsTarget(target)) return;
-  if (target < ResultTally.Trials) ResetTally();
-  if (ResultTally.Trials >= target) return;
-  ShowPauseQuitLine();
-  prepare();
-  RunTrials(target, trial);
-  finish();
-}
+void RunTrialsCommand(RunFunction run, void (*prepare)(), void (*finish)());
 
 // One trial of an O command, with the counter live.
 template <class Trial>
