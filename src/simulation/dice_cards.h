@@ -21,6 +21,9 @@ const FaceValueTable& SelectedTable(SimulationKind kind);
 // Different values among entries 1..N of the active table.
 int DistinctActiveValues();
 
+// The deck in order 1..N again (on entering a window): deals from then on
+// depend on the seed alone.
+void NewDeck();
 // One roll or deal, as SimulationRun and SimulationSettings say; with the
 // one-trial display on, the values are printed in the PlotWindow. Products
 // saturate at BeyondRecordable; a 0 among the values still gives 0.

@@ -75,8 +75,9 @@ void PrintValue(int v) {
   deal.column += n + 1;
 }
 
-int64_t Statistic(int64_t sum, int64_t product, int low, int high, int distinct) {
-  switch (SimulationRun.Statistic) {
+int64_t Statistic(StatisticKind kind, int64_t sum, int64_t product, int low, int high,
+                  int distinct) {
+  switch (kind) {
     case StatisticKind::SumVals:
       return sum;
     case StatisticKind::LowVal:
@@ -125,6 +126,10 @@ const FaceValueTable& SelectedTable(SimulationKind kind) {
   return kind == SimulationKind::Cards ? s.FunnyDeck : s.FunnyDice;
 }
 
+void NewDeck() {
+  deal.deckSize = 0;  // the next deal lays it out afresh
+}
+
 int DistinctActiveValues() {
   std::array<bool, MaxFaceValue + 1> seen{};
   int count = 0;
@@ -170,20 +175,8 @@ int64_t Draws() {
     if (kTrackTrial && deal.seenInTrial.Set(v)) ++deal.trialDistinct;
     if (kDisplay) PrintValue(v);
   }
-  if constexpr (kAll) return Statistic(sum, product, low, high, distinct);
-  switch (static_cast<StatisticKind>(kOnly)) {
-    case StatisticKind::SumVals:
-      return sum;
-    case StatisticKind::LowVal:
-      return low;
-    case StatisticKind::HighVal:
-      return high;
-    case StatisticKind::NumVals:
-      return distinct;
-    case StatisticKind::ProdVal:
-      return product;
-  }
-  return sum;
+  const StatisticKind kind = kAll ? SimulationRun.Statistic : static_cast<StatisticKind>(kOnly);
+  return Statistic(kind, sum, product, low, high, distinct);
 }
 
 template <bool kCards>

@@ -146,6 +146,7 @@ void DiceCardsWindow(SimulationKind kind) {
   const bool cards = kind == SimulationKind::Cards;
   SearchText = cards ? "DEALING CARDS" : "ROLLING DICE";
   ResetTally();
+  NewDeck();
 
   const SimulationWindowSpec spec{cards ? "Dealing Cards" : "Rolling Dice",
                                   "stat:",
