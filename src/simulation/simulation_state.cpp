@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "ui/toolkit.h"
+
 SimulationSettingsRecord SimulationSettings;
 ResultTallyRecord ResultTally;
 SimulationRunRecord SimulationRun;
@@ -40,7 +42,7 @@ long double TallyAverage() {
 
 std::string FrequencyLine(int value, uint32_t count, int32_t trials) {
   const long double pct = trials > 0 ? 100.0L * count / trials : 0.0L;
-  char line[64];
-  std::snprintf(line, sizeof line, "%5d%12u%12.5Lf", value, count, pct);
-  return line;
+  char counts[32];
+  std::snprintf(counts, sizeof counts, "%5d%12u", value, count);
+  return counts + FormatReal(pct, 12, 5);
 }
