@@ -11,24 +11,32 @@ int InitialModeChoice = 0;
 namespace {
 
 std::unique_ptr<Backend> gBackend;
+void (*gBeforeShowing)() = nullptr;
 
 // A ring buffer of key bytes. 64 keys of up to two bytes each: more than the
 // PC's buffer held, enough for fast typing while the program is busy.
 constexpr size_t kQueueSize = 128;
 uint8_t gQueue[kQueueSize];
-size_t gHead = 0;   // next byte to read
-size_t gCount = 0;  // bytes queued
+size_t gHead = 0;  // next byte to read
 
 bool Fits(size_t bytes) {
-  return gCount + bytes <= kQueueSize;
+  return detail::QueuedBytes + bytes <= kQueueSize;
 }
 
 void Append(uint8_t byte) {
-  gQueue[(gHead + gCount) % kQueueSize] = byte;
-  ++gCount;
+  gQueue[(gHead + detail::QueuedBytes) % kQueueSize] = byte;
+  ++detail::QueuedBytes;
 }
 
 }  // namespace
+
+void SetBeforeShowing(void (*hook)()) {
+  gBeforeShowing = hook;
+}
+
+void BeforeShowing() {
+  if (gBeforeShowing != nullptr) gBeforeShowing();
+}
 
 void SetBackend(std::unique_ptr<Backend> backend) {
   gBackend = std::move(backend);
@@ -53,21 +61,17 @@ void PushKey(uint8_t character, uint8_t scanCode) {
   }
 }
 
-bool KeyQueueEmpty() {
-  return gCount == 0;
-}
-
 uint8_t PopKeyByte() {
-  if (gCount == 0) return 0;
+  if (detail::QueuedBytes == 0) return 0;
   uint8_t byte = gQueue[gHead];
   gHead = (gHead + 1) % kQueueSize;
-  --gCount;
+  --detail::QueuedBytes;
   return byte;
 }
 
 void ClearKeyQueue() {
   gHead = 0;
-  gCount = 0;
+  detail::QueuedBytes = 0;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // script player.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,12 +41,25 @@ void SetBackend(std::unique_ptr<Backend> backend);
 // keys is installed first (unit tests that draw or push keys need no setup).
 Backend& CurrentBackend();
 
+// A function the program runs just before the screen is shown: before a
+// present of the window and before a headless snapshot. A fast run that holds
+// back drawing nobody would see (a counter rewritten after every trial) draws
+// its latest state there, so every shown frame is the one it would have drawn.
+// nullptr removes it.
+void SetBeforeShowing(void (*hook)());
+void BeforeShowing();
+
 // The key queue the backends fill: bytes as the PC keyboard delivers them.
 // Like the PC's keyboard buffer it holds a limited number of keys; a key that
 // does not fit is dropped whole (never half of an extended key).
 void PushKeyByte(uint8_t byte);
 void PushKey(uint8_t character, uint8_t scanCode);  // character 0 = extended key
-bool KeyQueueEmpty();
+namespace detail {
+inline size_t QueuedBytes = 0;  // read inline by the cheap poll of long runs
+}  // namespace detail
+inline bool KeyQueueEmpty() {
+  return detail::QueuedBytes == 0;
+}
 uint8_t PopKeyByte();  // 0 when the queue is empty
 void ClearKeyQueue();
 

@@ -33,7 +33,10 @@ void HeadlessBackend::RunSnapsAndFeed(bool waiting) {
     const keyscript::Item& item = script_[next_];
     if (item.kind == keyscript::Item::Kind::Wait && !waiting) return;
     ++next_;
-    if (item.kind == keyscript::Item::Kind::Snap && snap_) snap_(item.snapName);
+    if (item.kind == keyscript::Item::Kind::Snap && snap_) {
+      BeforeShowing();
+      snap_(item.snapName);
+    }
   }
   if (next_ < script_.size()) {
     const keyscript::Item& key = script_[next_++];
@@ -53,6 +56,7 @@ void HeadlessBackend::PumpEvents(int timeoutMs) {
 
 void HeadlessBackend::EndOfScript(const char* why) {
   if (why != nullptr) std::fprintf(stderr, "numbrix-play: %s\n", why);
+  BeforeShowing();  // the final screen is written after the run ends
   throw ProgramEnd{0, true};
 }
 

@@ -24,7 +24,6 @@ constexpr auto kHostLookInterval = milliseconds(1);
 // The window is redrawn at most this often while the program polls.
 constexpr auto kPresentInterval = milliseconds(16);
 
-int gCountdown = 1;
 Clock::time_point gLastHostLook;
 Clock::time_point gLastPresent;
 uint64_t gPresentedChange = ~uint64_t{0};
@@ -40,17 +39,19 @@ void PresentNow(Clock::time_point now) {
 }
 
 void PresentIfDue(Clock::time_point now) {
-  if (FrameChanged() && now - gLastPresent >= kPresentInterval) PresentNow(now);
+  if (now - gLastPresent < kPresentInterval) return;
+  platform::BeforeShowing();
+  if (FrameChanged()) PresentNow(now);
 }
 
 bool LookAtHost() {
   platform::Backend& backend = platform::CurrentBackend();
   if (backend.PollsEveryCall()) {
-    gCountdown = 1;
+    detail::PollCountdown = 1;
     backend.PumpEvents(0);
     return !platform::KeyQueueEmpty();
   }
-  gCountdown = kPollsPerClockRead;
+  detail::PollCountdown = kPollsPerClockRead;
   Clock::time_point now = Clock::now();
   if (now - gLastHostLook < kHostLookInterval) return false;
   gLastHostLook = now;
@@ -61,9 +62,7 @@ bool LookAtHost() {
 
 }  // namespace
 
-bool KeyWaiting() {
-  if (!platform::KeyQueueEmpty()) return true;
-  if (--gCountdown > 0) return false;
+bool detail::LookAtHostNow() {
   return LookAtHost();
 }
 
@@ -118,6 +117,7 @@ uint64_t Milliseconds() {
 }
 
 void PresentIfChanged() {
+  platform::BeforeShowing();
   if (FrameChanged()) PresentNow(Clock::now());
 }
 

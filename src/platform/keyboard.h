@@ -12,9 +12,22 @@
 
 #include <cstdint>
 
+#include "platform/backend.h"
+
 namespace kbd {
 
-bool KeyWaiting();      // never waits; cheap enough for a tight loop
+namespace detail {
+// Polls left before the host's clock is read again.
+inline int PollCountdown = 1;
+bool LookAtHostNow();
+}  // namespace detail
+
+// Never waits; inline, so a tight loop pays a compare and a decrement per poll.
+inline bool KeyWaiting() {
+  if (!platform::KeyQueueEmpty()) return true;
+  if (--detail::PollCountdown > 0) return false;
+  return detail::LookAtHostNow();
+}
 uint8_t ReadKeyByte();  // waits (sleeping) until a byte is there
 // Waits up to ms milliseconds for a key; true when one is waiting.
 bool WaitForKey(int ms);

@@ -1,22 +1,15 @@
-// xoshiro256** (Blackman and Vigna): 256 bits of state, period 2^256 - 1, and a
-// good 64-bit output. The seed is spread over the state with splitmix64, which
-// never leaves it all zero.
+// Seeding the generator. The seed is spread over the 256 bits of state with
+// splitmix64, which never leaves it all zero.
 #include "platform/random.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace rnd {
 
 namespace {
 
-uint64_t state[4] = {1, 2, 3, 4};
 bool seedForced = false;
 uint64_t forcedSeed = 0;
-
-uint64_t RotateLeft(uint64_t x, int k) {
-  return (x << k) | (x >> (64 - k));
-}
 
 uint64_t SplitMix64(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -28,7 +21,7 @@ uint64_t SplitMix64(uint64_t& x) {
 }  // namespace
 
 void Seed(uint64_t seed) {
-  for (uint64_t& word : state) word = SplitMix64(seed);
+  for (uint64_t& word : detail::state) word = SplitMix64(seed);
 }
 
 void ForceSeed(uint64_t seed) {
@@ -47,35 +40,6 @@ void SeedFromClock() {
   }
   auto now = std::chrono::system_clock::now().time_since_epoch();
   Seed(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
-
-uint64_t NextBits() {
-  uint64_t result = RotateLeft(state[1] * 5, 7) * 9;
-  uint64_t t = state[1] << 17;
-  state[2] ^= state[0];
-  state[3] ^= state[1];
-  state[1] ^= state[2];
-  state[0] ^= state[3];
-  state[2] ^= t;
-  state[3] = RotateLeft(state[3], 45);
-  return result;
-}
-
-long double UniformReal() {
-  // The 64-bit significand holds all 64 bits exactly, so the result is k / 2^64
-  // for a uniform k, at most 1 - 2^-64.
-  return std::ldexp(static_cast<long double>(NextBits()), -64);
-}
-
-uint32_t UniformInt(uint32_t n) {
-  if (n == 0) return 0;
-  // Reject the top 2^64 mod n values, so every residue is equally often possible.
-  uint64_t limit = 0 - ((0 - static_cast<uint64_t>(n)) % n);  // a multiple of n; 0 means 2^64
-  uint64_t bits;
-  do {
-    bits = NextBits();
-  } while (limit != 0 && bits >= limit);
-  return static_cast<uint32_t>(bits % n);
 }
 
 }  // namespace rnd

@@ -30,7 +30,8 @@ bool PositiveFinite(long double v) {
 int ClampedPixel(long double p, int max) {
   if (!(p >= 0)) return -1;
   if (p > max) return max + 1;
-  return static_cast<int>(std::nearbyintl(p));
+  return static_cast<int>(
+      std::rintl(p));  // halves to even; unlike nearbyintl it keeps no FP environment
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "onevar/one_variable_menu.h"
 #include "probability/probability_menu.h"
 #include "shell/startup.h"
+#include "simulation/simulation_menu.h"
 #include "twovar/two_variable_menu.h"
 #include "ui/globalkeys.h"
 #include "ui/layout.h"
@@ -60,7 +61,8 @@ void MainMenu() {
         ProbabilityMenu();
         break;
       case 'S':
-        break;  // a menu letter: the menu is drawn again
+        SimulationMenu();
+        break;
       default:
         DispatchDataKey(key);
         break;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
-// Carries out a global key that a simulation menu accepted and that is not
-// one of its letters (Ctrl-K and Alt-K through their key list first).
+// Carries out, for the Simulation menu and its four windows, a global key the
+// waiting menu accepted and that is not one of its letters (Ctrl-K and Alt-K
+// through their key list first, whose choice replaces the key).
 void DispatchSimulationKey(uint8_t& key);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/memory.h"
 
 // ---------------------------------------------------------------------------
@@ -69,8 +70,11 @@ uint8_t PollKey();
 uint8_t ChooseKey(const KeySet& keys);
 // For long runs, between steps; never waits unless paused. Esc sets
 // StopRequested; space or S switches ShowSwitch; P pauses until P again (Esc
-// then stops).
-void RunKeys();
+// then stops). Inline while no key is waiting: runs call it after every trial.
+void RunKeysWithKey();
+inline void RunKeys() {
+  if (kbd::KeyWaiting()) RunKeysWithKey();
+}
 
 extern bool StopRequested;
 extern bool ShowSwitch;

@@ -76,7 +76,7 @@ uint8_t ChooseKey(const KeySet& keys) {
   }
 }
 
-void RunKeys() {
+void RunKeysWithKey() {
   uint8_t k = PollKey();
   switch (k) {
     case KeyEsc:

@@ -200,17 +200,19 @@ TEST(GraphPrintingScenario, AltHKeepsThePrinterTypeAndRegion) {
 
 }  // namespace
 
-// The fit box and the probability context print the plot area as "Graphs"
-// too: the probability window first gets the table's title as its title bar.
+// The fit box, a simulation window and the probability context print the
+// plot area as "Graphs" too: the probability window first gets the table's
+// title as its title bar.
 // Either way the printed dots are the plot area's pixels inside the print's
 // own frame.
-TEST(GraphPrintingScenario, TheFitBoxAndTheProbabilityGraphPrintThePlotArea) {
+TEST(GraphPrintingScenario, TheFitBoxASimulationAndTheProbabilityGraphPrintThePlotArea) {
   struct Case {
     const char* keys;
     const char* firstRow;  // of window 3 after the print
   };
-  for (const Case c : {Case{"2PFL{Ctrl-P}P", "   Fit Equations   "},
-                       Case{"P{Ctrl-D}{Ctrl-P}P", " Probability Menu  "}}) {
+  for (const Case c :
+       {Case{"2PFL{Ctrl-P}P", "   Fit Equations   "}, Case{"SRO{Ctrl-P}P", "   Rolling Dice    "},
+        Case{"P{Ctrl-D}{Ctrl-P}P", " Probability Menu  "}}) {
     SCOPED_TRACE(c.keys);
     play::TempDir dir;
     const play::PlayResult r = PlayIn(dir, c.keys);
