@@ -102,6 +102,32 @@ TEST(TablesScenario, CsvRoundTripKeepsEveryValueExactly) {
   EXPECT_EQ(run.dir.Read("BACK.FMA"), AsText(fma));
 }
 
+// Hostile files: each loads what it can, says what it could not, and leaves
+// only finite numbers in the sheet (read back through the clipboard).
+TEST(TablesScenario, HostileFilesLeaveOnlyFiniteValues) {
+  std::string huge = "\xEF\xBB\xBF\"a, b\";\"c\"\"d\"\r\n\r\n";
+  while (huge.size() < (10u << 20)) huge += "1e5000;NaN\r\n-2.5;\"3,5\"\r\n";
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {huge, "table cut to 200x20"},
+      {"x,y\n\n1,inf\n\n-0,1e-5000\n2,\"4\"\n",
+       "2 bad cells, R1C2"},  // a quoted "4" in a data row is a number
+  };
+  for (const auto& c : cases) {
+    TableRun run;
+    run.dir.Write("H.CSV", c.text);
+    run.Play("2O{Enter}{snap loaded}{Alt-A}");
+    EXPECT_EQ(run.result.Snap("loaded").Window(3).Row(29),
+              c.message + std::string(19 - c.message.size(), ' '));
+    const std::string copied = run.dir.Read("clipboard.txt");
+    ASSERT_FALSE(copied.empty());
+    const std::string body = copied.substr(copied.find('\n') + 1);
+    EXPECT_EQ(body.find_first_not_of("0123456789.-e+\t\n"), std::string::npos) << body;
+  }
+}
+
 TEST(TablesScenario, PasteGrowsTheSheetFromTheCursor) {
   TableRun run;
   run.dir.Write("clipboard.txt", "A\tB\tC\n1\t2\t3\n4\t5\t6\n");

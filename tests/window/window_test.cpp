@@ -184,6 +184,35 @@ TEST_F(RealWindow, NonSquarePixelsMakeAFourByThreePicture) {
   EXPECT_EQ(WaitForPicture(expected, 0), 0);
 }
 
+// CGA's 320 x 200 is a 320 x 240 picture: three times it fits the 1024 x 768
+// screen, so the window the program sized grows to 960 x 720 on Ctrl-G.
+TEST_F(RealWindow, AModeChangeResizesAWindowTheProgramSized) {
+  Keys("ctrl+g c 0 0");
+  const Image expected = PlayPicture("{Ctrl-G}c00");
+  ASSERT_EQ(expected.width, 320);
+  Image window;
+  for (int tries = 0; tries < 100; ++tries) {
+    if (!Capture(window) || window.width == 960) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(window.width, 960);
+  EXPECT_EQ(window.height, 720);
+  EXPECT_EQ(WaitForPicture(expected, 0), 0);
+}
+
+// A window the user sized keeps its size through Ctrl-G.
+TEST_F(RealWindow, AModeChangeKeepsTheUsersSize) {
+  int status = 0;
+  Run("xdotool windowmove --sync " + windowId + " 0 0", status);
+  Run("xdotool windowsize --sync " + windowId + " 800 600", status);
+  Keys("ctrl+g c 0 0");
+  EXPECT_LE(WaitForPicture(PlayPicture("{Ctrl-G}c00"), 0), 0);
+  Image window;
+  ASSERT_TRUE(Capture(window));
+  EXPECT_EQ(window.width, 800);
+  EXPECT_EQ(window.height, 600);
+}
+
 TEST_F(RealWindow, AResizedWindowLetterboxesThePicture) {
   int status = 0;
   // At the top-left corner, so the whole window is on the 1024 x 768 screen.
