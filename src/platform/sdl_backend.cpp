@@ -419,7 +419,7 @@ bool SdlBackend::Impl::ToFramebuffer(int windowX, int windowY, int& x, int& y) {
 }
 
 void SdlBackend::Impl::MouseButton(const SDL_MouseButtonEvent& button) {
-  if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) return;
+  if (button.button != SDL_BUTTON_LEFT) return;  // a tap on a touch screen counts too
   PointerEvent event;
   if (ToFramebuffer(button.x, button.y, event.x, event.y)) ReportPointer(event);
 }
