@@ -50,6 +50,9 @@ class RowReader {
  public:
   RowReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
   bool Next(std::vector<Field>& fields);
+  // The next row's field count and whether it is empty, without its texts
+  // (for the rows past those kept, which are only counted).
+  bool Skip(int& count, bool& empty);
 
  private:
   void ReadQuoted(Field& field);
@@ -97,6 +100,31 @@ bool RowReader::Next(std::vector<Field>& fields) {
     }
   }
   fields.push_back(std::move(field));
+  return true;
+}
+
+bool RowReader::Skip(int& count, bool& empty) {
+  if (pos_ >= text_.size()) return false;
+  count = 1, empty = true;
+  bool fieldStart = true;  // only blanks so far in this field
+  while (pos_ < text_.size()) {
+    const char c = text_[pos_++];
+    if (c == '"' && fieldStart) {
+      empty = fieldStart = false;
+      while (pos_ < text_.size()) {
+        if (text_[pos_++] != '"') continue;
+        if (pos_ >= text_.size() || text_[pos_] != '"') break;
+        ++pos_;
+      }
+    } else if (c == separator_) {
+      ++count, fieldStart = true;
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      break;
+    } else if (c != ' ' && c != '\t') {
+      empty = fieldStart = false;
+    }
+  }
   return true;
 }
 
@@ -151,12 +179,17 @@ bool IsNumberSyntax(std::string_view s) {
   return i == s.size();
 }
 
-void AddDataRow(CsvTable& table, const std::vector<Field>& fields, int firstCount, int maxRows,
-                int maxColumns) {
+// Counts a data row of count fields.
+int CountRow(CsvTable& table, int count, int firstCount) {
   const int row = ++table.TotalRows;
-  const int count = static_cast<int>(fields.size());
+  if (count > table.WidestRow) table.WidestRow = count;
   if (count != firstCount && ++table.RaggedRows == 1) table.FirstRaggedRow = row;
-  if (row > maxRows) return;
+  return row;
+}
+
+void AddDataRow(CsvTable& table, const std::vector<Field>& fields, int firstCount, int maxColumns) {
+  const int count = static_cast<int>(fields.size());
+  const int row = CountRow(table, count, firstCount);
   std::vector<CsvCell> cells;
   for (int j = 0; j < count && j < maxColumns; ++j) {
     CsvCell cell;
@@ -198,21 +231,26 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
   RowReader reader(text, table.Separator);
   std::vector<Field> fields;
   int firstCount = -1;
-  while (reader.Next(fields)) {
+  while (table.TotalRows < maxRows && reader.Next(fields)) {
     if (IsEmptyRow(fields)) continue;
     const int count = static_cast<int>(fields.size());
-    if (count > table.WidestRow) table.WidestRow = count;
     if (firstCount < 0) {
       firstCount = count;
       if (IsLabelRow(fields)) {
         table.HasLabels = true;
+        table.WidestRow = count;
         for (int j = 0; j < count && j < maxColumns; ++j)
           table.Labels.push_back(LabelText(fields[j]));
         continue;
       }
     }
-    AddDataRow(table, fields, firstCount, maxRows, maxColumns);
+    AddDataRow(table, fields, firstCount, maxColumns);
   }
+  // The rows past the kept ones are only counted.
+  int count = 0;
+  bool empty = true;
+  while (reader.Skip(count, empty))
+    if (!empty) CountRow(table, count, firstCount);
   return table;
 }
 
