@@ -2,11 +2,12 @@
 // snapshots (PNG and the decoded screen text) at {snap NAME} and at the end.
 //
 //   numbrix-play [--seed N] [--memory BYTES] [--device LETTER --mode N]
-//                [--png FILE] [--text FILE] [--no-display]
+//                [--png FILE] [--text FILE] [--no-display] [--clipboard FILE]
 //                (--keys 'SCRIPT' | --script FILE)
 //
 // --no-display makes every graphics start fail, as on a machine without a
-// display. Exit status: the program's (0), or 2 for bad options or a bad
+// display. --clipboard makes FILE the clipboard: pasting reads it, copying
+// writes it. Exit status: the program's (0), or 2 for bad options or a bad
 // script, 1 when a snapshot could not be written.
 #include <algorithm>
 #include <cctype>
@@ -45,11 +46,12 @@ struct Options {
   std::string png, text, script;
   bool haveScript = false;
   bool noDisplay = false;
+  std::string clipboard;
 };
 
 constexpr const char* kUsage =
     "usage: numbrix-play [--seed N] [--memory BYTES] [--device LETTER --mode N]\n"
-    "                    [--png FILE] [--text FILE] [--no-display]\n"
+    "                    [--png FILE] [--text FILE] [--no-display] [--clipboard FILE]\n"
     "                    (--keys 'SCRIPT' | --script FILE)\n";
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -105,6 +107,9 @@ Options ParseOptions(int argc, char** argv) {
       if (o.haveScript) Fail("give one of --keys and --script, once");
       o.script = arg == "--keys" ? value() : ReadFile(value());
       o.haveScript = true;
+    } else if (arg == "--clipboard") {
+      o.clipboard = value();
+      if (o.clipboard.empty()) Fail("--clipboard needs a file name");
     } else if (arg == "--no-display") {
       o.noDisplay = true;
     } else {
@@ -211,6 +216,7 @@ int main(int argc, char** argv) {
   auto headless = std::make_unique<platform::HeadlessBackend>(std::move(script.items), snap);
   backend = headless.get();
   if (options.noDisplay) backend->FailOpenMode("no display available");
+  if (!options.clipboard.empty()) backend->SetClipboardFile(options.clipboard);
   platform::SetBackend(std::move(headless));
 
   int exitCode = 0;

@@ -2,6 +2,7 @@
 // one-variable and two-variable menus accept besides their own letters.
 #include "datasheet/data_keys.h"
 
+#include "datasheet/csv_commands.h"
 #include "datasheet/datafiles.h"
 #include "datasheet/display.h"
 #include "datasheet/sheet.h"
@@ -74,6 +75,15 @@ void DispatchDataKey(uint8_t& key) {
       break;
     case CtrlKey('S'):
       SaveDataFile();
+      break;
+    case CtrlKey('V'):
+      PasteTableAtGrid();
+      break;
+    case KeyAltA:
+      CopySheetToClipboard();
+      break;
+    case KeyAltD:
+      WriteCsvFile();
       break;
     case CtrlKey('W'):
       if (!HasGraph[PlotWindow]) break;

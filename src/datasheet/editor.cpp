@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "datasheet/csv_commands.h"
 #include "formula/read_number.h"
 #include "platform/graphics.h"
 #include "ui/layout.h"
@@ -165,6 +166,10 @@ void CarryOut(EditorRun& run, uint8_t key) {
   }
   if (key == 'T') TransposeCommand(run);
   if (IsEntryKey(key)) EnterValue(run, key);
+  if (key == CtrlKey('V')) {  // undone by "U" as every other change
+    PasteTable(run.cursor.Row, run.cursor.Column);
+    EnsureCursorShown(run.cursor.Row, run.cursor.Column);
+  }
   if (IsCursorKey(key)) {
     run.cursor = MoveCursor(Sheet, run.cursor, key, Grid.ShownRows);
     EnsureCursorShown(run.cursor.Row, run.cursor.Column);
@@ -194,7 +199,7 @@ void EditData() {
   run.right = Sheet.ColumnCount;
   DrawEditBox();
 
-  const KeySet keys = NavigationKeys + "(-.0123456789DILRSTU[{";
+  const KeySet keys = NavigationKeys + "(-.0123456789DILRSTU[{" + KeySet{CtrlKey('V')};
   while (true) {
     ShowMessage();
     if (run.lastKey == NoKeyYet || run.lastKey == 'L') WriteIntField(7, 8, 8, run.left);

@@ -7,6 +7,7 @@
 #include "datasheet/sheet.h"
 #include "formula/numlib.h"
 #include "ui/globalkeys.h"
+#include "ui/hot_clicks.h"
 #include "ui/messages.h"
 
 std::array<TransformBinding, 3> TransformBindings;
@@ -80,6 +81,8 @@ void ResetDataContext() {
 
 void EnterDataCycle() {
   EstablishDataContext();
+  // The wheel scrolls the grid like Up and Down while the grid is shown.
+  SetWheelScrollCondition([] { return Sheet.GridShown; });
   Sheet.DataMode = 0;
   Sheet.GridShown = false;
   Sheet.RowByRowInput = true;

@@ -7,6 +7,7 @@
 
 #include "help/textlist.h"
 #include "platform/files.h"
+#include "platform/install_paths.h"
 #include "ui/filechooser.h"
 
 namespace {
@@ -60,6 +61,9 @@ std::vector<std::string> DocumentationCandidates(const std::string& topic) {
   std::string variable = DocumentationDirectory();
   if (!variable.empty()) places.push_back(variable + file);
   places.push_back(WithSeparator(FileDirectory) + file);
+  // An installed program's own guide, then (in the build tree) the sources'.
+  if (const std::string installed = platform::InstalledDataDirectory(); !installed.empty())
+    places.push_back(installed + file);
 #ifdef NUMBRIX_INSTALLED_DOC_DIR
   places.push_back(WithSeparator(NUMBRIX_INSTALLED_DOC_DIR) + file);
 #endif

@@ -4,6 +4,7 @@
 
 #include "help/textlist.h"
 #include "help/textlist_model.h"
+#include "ui/hot_clicks.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
@@ -45,6 +46,7 @@ void Viewer::DrawFooter() {
 
 void Viewer::DrawPage() {
   SelectWindow(window_);
+  const HotLetterKey none(0);  // a highlighted match, or an "@" of the text, is no key
   for (int row = 1; row <= visible_; ++row) {
     ClearCells(1, row, columns_, row);
     int number = top_ + row - 1;
@@ -77,6 +79,7 @@ void Viewer::AskSearchText() {
 }
 
 void Viewer::Run() {
+  const WheelScrolls wheel;  // the wheel pages like Up and Down
   ClearWindow(MenuWindow);
   ClearWindow(window_);
   DrawFooter();

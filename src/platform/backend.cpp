@@ -12,6 +12,7 @@ namespace {
 
 std::unique_ptr<Backend> gBackend;
 void (*gBeforeShowing)() = nullptr;
+PointerHandler gPointerHandler = nullptr;
 
 // A ring buffer of key bytes. 64 keys of up to two bytes each: more than the
 // PC's buffer held, enough for fast typing while the program is busy.
@@ -36,6 +37,24 @@ void SetBeforeShowing(void (*hook)()) {
 
 void BeforeShowing() {
   if (gBeforeShowing != nullptr) gBeforeShowing();
+}
+
+bool Backend::GetClipboardText(std::string& text) {
+  text = clipboard_;
+  return true;
+}
+
+bool Backend::SetClipboardText(const std::string& text) {
+  clipboard_ = text;
+  return true;
+}
+
+void SetPointerHandler(PointerHandler handler) {
+  gPointerHandler = handler;
+}
+
+void ReportPointer(const PointerEvent& event) {
+  if (gPointerHandler != nullptr) gPointerHandler(event);
 }
 
 void SetBackend(std::unique_ptr<Backend> backend) {

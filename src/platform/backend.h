@@ -33,6 +33,13 @@ class Backend {
   // whose keys must arrive at the same point of the program in every run);
   // false when polls may look only every millisecond or so (a real window).
   virtual bool PollsEveryCall() const { return false; }
+  // The host's clipboard as UTF-8 text; false when it cannot be read or
+  // written. Without a host clipboard it is a text kept by the backend.
+  virtual bool GetClipboardText(std::string& text);
+  virtual bool SetClipboardText(const std::string& text);
+
+ protected:
+  std::string clipboard_;  // the clipboard of a backend without a host one
 };
 
 // Installs the backend; the key queue is emptied.
@@ -62,6 +69,20 @@ inline bool KeyQueueEmpty() {
 }
 uint8_t PopKeyByte();  // 0 when the queue is empty
 void ClearKeyQueue();
+
+// Pointer input. A backend reports a click of the primary button at a pixel
+// of the framebuffer, and wheel steps (positive: turned away from the user,
+// to scroll up); what they mean is decided above the platform, by the
+// handler installed there. Without a handler they are dropped.
+struct PointerEvent {
+  enum class Kind { Click, Wheel };
+  Kind kind = Kind::Click;
+  int x = 0, y = 0;  // Click: framebuffer pixel
+  int steps = 0;     // Wheel
+};
+using PointerHandler = void (*)(const PointerEvent& event);
+void SetPointerHandler(PointerHandler handler);
+void ReportPointer(const PointerEvent& event);
 
 // The device and mode the first graphics start uses instead of automatic
 // detection (device numbers of the device question; 0 = detect). Set by

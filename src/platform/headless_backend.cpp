@@ -2,6 +2,8 @@
 #include "platform/headless_backend.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "platform/cp437.h"
 #include "platform/program_end.h"
@@ -28,14 +30,28 @@ void HeadlessBackend::CloseMode() {
 // Snapshots due before the next key are taken now that the program has handled
 // every earlier key; then the next key, if any, goes into the queue. A wait
 // item lets only a program that waits (not one that merely polls) go past it.
+// A click or a wheel turn is reported as it comes; when it puts a key in the
+// queue, that key is the one fed.
 void HeadlessBackend::RunSnapsAndFeed(bool waiting) {
-  while (next_ < script_.size() && script_[next_].kind != keyscript::Item::Kind::Key) {
+  using Kind = keyscript::Item::Kind;
+  while (next_ < script_.size() && script_[next_].kind != Kind::Key) {
     const keyscript::Item& item = script_[next_];
-    if (item.kind == keyscript::Item::Kind::Wait && !waiting) return;
+    if (item.kind == Kind::Wait && !waiting) return;
     ++next_;
-    if (item.kind == keyscript::Item::Kind::Snap && snap_) {
+    if (item.kind == Kind::Snap && snap_) {
       BeforeShowing();
       snap_(item.snapName);
+    }
+    if (item.kind == Kind::Click || item.kind == Kind::Wheel) {
+      PointerEvent event;
+      event.kind = item.kind == Kind::Click ? PointerEvent::Kind::Click : PointerEvent::Kind::Wheel;
+      event.x = item.x, event.y = item.y, event.steps = item.steps;
+      ReportPointer(event);
+      if (!KeyQueueEmpty()) {
+        idle_ = false;
+        idlePolls_ = 0;
+        return;
+      }
     }
   }
   if (next_ < script_.size()) {
@@ -75,6 +91,24 @@ void HeadlessBackend::Sleep(int ms) {
   if (idle_ && now_ - idleSince_ >= kIdleTimeLimitMs) {
     EndOfScript("the key script has ended and the program went on running without waiting");
   }
+}
+
+bool HeadlessBackend::GetClipboardText(std::string& text) {
+  if (clipboardFile_.empty()) return Backend::GetClipboardText(text);
+  std::ifstream in(clipboardFile_, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  text = contents.str();
+  return true;
+}
+
+bool HeadlessBackend::SetClipboardText(const std::string& text) {
+  if (clipboardFile_.empty()) return Backend::SetClipboardText(text);
+  std::ofstream out(clipboardFile_, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
 }
 
 void HeadlessBackend::ConsoleWrite(const std::string& text) {

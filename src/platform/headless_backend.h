@@ -39,6 +39,11 @@ class HeadlessBackend : public Backend {
   void ConsoleWrite(const std::string& text) override;
   void ConsoleNewLine() override;
   bool PollsEveryCall() const override { return true; }
+  // The clipboard is this file when one is named (a missing file reads as
+  // a failure), else a text the backend keeps.
+  void SetClipboardFile(const std::string& path) { clipboardFile_ = path; }
+  bool GetClipboardText(std::string& text) override;
+  bool SetClipboardText(const std::string& text) override;
 
   // A program that goes on polling without ever waiting after the script's
   // end is stopped (as a script end) after this many polls or this much
@@ -55,6 +60,7 @@ class HeadlessBackend : public Backend {
   size_t next_ = 0;
   SnapFunction snap_;
   std::string failText_;
+  std::string clipboardFile_;
   bool graphicsOpen_ = false;
   uint64_t now_ = 0;
   console::TextScreen console_;

@@ -2,6 +2,7 @@
 #include "platform/keyscript.h"
 
 #include <cctype>
+#include <sstream>
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
@@ -75,6 +76,30 @@ std::string Trim(const std::string& text) {
   return text.substr(b, e - b + 1);
 }
 
+bool IsPointerItem(const std::string& name) {
+  const std::string word = Lower(Trim(name)).substr(0, 6);
+  return word == "click" || word.rfind("click ", 0) == 0 || word == "wheel" ||
+         word.rfind("wheel ", 0) == 0;
+}
+
+// "click X Y" or "wheel N": whole numbers, X and Y not negative.
+bool ParsePointerItem(const std::string& name, Item& item) {
+  std::istringstream in(Trim(name));
+  std::string word;
+  in >> word;
+  const bool click = Lower(word) == "click";
+  item.kind = click ? Item::Kind::Click : Item::Kind::Wheel;
+  long a = 0, b = 0;
+  if (!(in >> a)) return false;
+  if (click && !(in >> b)) return false;
+  std::string rest;
+  if (in >> rest) return false;
+  if (click && (a < 0 || b < 0 || a > 100000 || b > 100000)) return false;
+  if (!click && (a < -1000 || a > 1000)) return false;
+  item.x = static_cast<int>(a), item.y = static_cast<int>(b), item.steps = static_cast<int>(a);
+  return true;
+}
+
 }  // namespace
 
 Item NamedKey(const std::string& name) {
@@ -118,6 +143,12 @@ ParseResult Parse(const std::string& script) {
         snap.snapName = Trim(name.substr(5));
         if (snap.snapName.empty()) return fail("{snap} without a name", position);
         result.items.push_back(snap);
+      } else if (IsPointerItem(name)) {
+        Item pointer;
+        if (!ParsePointerItem(name, pointer)) {
+          return fail("{" + name + "} needs whole numbers ({click X Y}, {wheel N})", position);
+        }
+        result.items.push_back(pointer);
       } else if (Lower(Trim(name)) == "wait") {
         Item wait;
         wait.kind = Item::Kind::Wait;

@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
+#include "platform/window_size.h"
 
 namespace platform {
 
@@ -202,8 +203,14 @@ struct SdlBackend::Impl {
   bool consoleChanged = false;  // the console screen changed since it was last shown
   int dropText = 0;             // the character of a Ctrl/Alt key whose text input is dropped
   uint64_t titleResetAt = 0;
+  WindowSize autoSize;  // the size the program last gave the window itself
 
-  bool EnsureWindow(std::string& errorText);
+  bool EnsureWindow(const gfx::DisplayMode& mode, std::string& errorText);
+  WindowSize SizeForMode(const gfx::DisplayMode& mode) const;
+  void FollowMode(const gfx::DisplayMode& mode);
+  bool ToFramebuffer(int windowX, int windowY, int& x, int& y);
+  void MouseButton(const SDL_MouseButtonEvent& button);
+  void MouseWheel(const SDL_MouseWheelEvent& wheel);
   bool EnsureTexture(int width, int height);
   void Show();
   void Handle(const SDL_Event& event);
@@ -214,7 +221,38 @@ struct SdlBackend::Impl {
   std::vector<uint32_t> Picture(int& width, int& height);
 };
 
-bool SdlBackend::Impl::EnsureWindow(std::string& errorText) {
+// The largest whole multiple of the mode's 4:3 picture that fits the usable
+// area of the desktop (without task bars and docks).
+WindowSize SdlBackend::Impl::SizeForMode(const gfx::DisplayMode& mode) const {
+  const int display = window != nullptr ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(display, &desktop) == 0)
+      usable.w = desktop.w, usable.h = desktop.h;
+  }
+  return ChooseWindowSize(FourByThreePicture(mode.width), {usable.w, usable.h});
+}
+
+// Another mode (Ctrl-G): a window still at the size the program gave it
+// takes the new mode's size, centred again; one the user sized, maximised or
+// made full screen keeps its size (the picture is fitted into it anyway).
+void SdlBackend::Impl::FollowMode(const gfx::DisplayMode& mode) {
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w != autoSize.width || h != autoSize.height) return;
+  const WindowSize size = SizeForMode(mode);
+  if (size.width == w && size.height == h) return;
+  autoSize = size;
+  SDL_SetWindowSize(window, size.width, size.height);
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+bool SdlBackend::Impl::EnsureWindow(const gfx::DisplayMode& mode, std::string& errorText) {
   if (window != nullptr) return true;
   if (!sdlReady) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -228,15 +266,9 @@ bool SdlBackend::Impl::EnsureWindow(std::string& errorText) {
     errorText = "no display to open a window on";
     return false;
   }
-  // The largest whole multiple of a 640 x 480 picture that fits the desktop.
-  int width = 640, height = 480;
-  SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-    const int scale = std::max(1, std::min(desktop.w * 9 / 10 / 640, desktop.h * 9 / 10 / 480));
-    width *= scale, height *= scale;
-  }
-  window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  autoSize = SizeForMode(mode);
+  window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, autoSize.width,
+                            autoSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     errorText = SDL_GetError();
     return false;
@@ -368,6 +400,38 @@ void SdlBackend::Impl::TextInput(const char* text) {
   }
 }
 
+// A window position (in SDL's window units) as a framebuffer pixel; false
+// outside the picture or in text mode.
+bool SdlBackend::Impl::ToFramebuffer(int windowX, int windowY, int& x, int& y) {
+  if (!graphicsOpen) return false;
+  int winW = 0, winH = 0, outW = 0, outH = 0;
+  SDL_GetWindowSize(window, &winW, &winH);
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  if (winW <= 0 || winH <= 0) return false;
+  // Hi-DPI: the renderer may have more pixels than the window has units.
+  const int64_t px = int64_t{windowX} * outW / winW, py = int64_t{windowY} * outH / winH;
+  const PictureRect r = FitFourByThree(outW, outH);
+  if (px < r.x || py < r.y || px >= r.x + r.width || py >= r.y + r.height) return false;
+  // In graphics mode the texture is the framebuffer, pixel for pixel.
+  x = static_cast<int>((px - r.x) * textureWidth / r.width);
+  y = static_cast<int>((py - r.y) * textureHeight / r.height);
+  return true;
+}
+
+void SdlBackend::Impl::MouseButton(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) return;  // a tap on a touch screen counts too
+  PointerEvent event;
+  if (ToFramebuffer(button.x, button.y, event.x, event.y)) ReportPointer(event);
+}
+
+void SdlBackend::Impl::MouseWheel(const SDL_MouseWheelEvent& wheel) {
+  if (!graphicsOpen || wheel.y == 0) return;
+  PointerEvent event;
+  event.kind = PointerEvent::Kind::Wheel;
+  event.steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  ReportPointer(event);
+}
+
 void SdlBackend::Impl::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -381,6 +445,12 @@ void SdlBackend::Impl::Handle(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       TextInput(event.text.text);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      MouseButton(event.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      MouseWheel(event.wheel);
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -409,7 +479,9 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::OpenMode(const gfx::DisplayMode& mode, std::string& errorText) {
-  if (!impl_->EnsureWindow(errorText)) return false;
+  const bool hadWindow = impl_->window != nullptr;
+  if (!impl_->EnsureWindow(mode, errorText)) return false;
+  if (hadWindow) impl_->FollowMode(mode);
   if (!impl_->EnsureTexture(mode.width, mode.height)) {
     errorText = SDL_GetError();
     return false;
@@ -480,6 +552,20 @@ void SdlBackend::ConsoleNewLine() {
   if (impl_->window == nullptr) return WriteStdout("", true);
   impl_->console.NewLine();
   impl_->consoleWritten = impl_->consoleChanged = true;
+}
+
+bool SdlBackend::GetClipboardText(std::string& text) {
+  if (impl_->window == nullptr) return Backend::GetClipboardText(text);
+  char* got = SDL_GetClipboardText();
+  if (got == nullptr) return false;
+  text = got;
+  SDL_free(got);
+  return true;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) {
+  if (impl_->window == nullptr) return Backend::SetClipboardText(text);
+  return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 std::string SdlBackend::SaveScreenshot(std::string& errorText) {

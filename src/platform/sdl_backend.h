@@ -1,7 +1,10 @@
 // The backend of the real program: an SDL2 window that shows the framebuffer
 // sharp and at a 4:3 picture for every mode (letterboxed, resizable, hi-DPI
 // aware), turns host key events into PC key bytes and sleeps on the event
-// queue while the program waits.
+// queue while the program waits. It opens at the largest whole multiple of
+// the mode's 4:3 picture that fits the desktop (window_size.h). Left clicks
+// on the picture and wheel turns are reported as pointer events; the
+// clipboard is the desktop's.
 //
 // Alt+Enter toggles full screen. F12 saves a screenshot as
 // numbrix-YYYYMMDD-HHMMSS.png (4:3, nearest-neighbour) in the directory named
@@ -30,6 +33,8 @@ class SdlBackend : public Backend {
   void Sleep(int ms) override;
   void ConsoleWrite(const std::string& text) override;
   void ConsoleNewLine() override;
+  bool GetClipboardText(std::string& text) override;
+  bool SetClipboardText(const std::string& text) override;
 
   // Saves a screenshot of what the window shows; the file's path, or empty
   // with errorText on failure.

@@ -13,6 +13,7 @@
 
 std::string FileDirectory;
 std::string FileBaseName;
+std::string FileChosenExtension;
 
 namespace {
 
@@ -48,7 +49,8 @@ BrowserBox PlaceBrowser() {
 
 class Browser {
  public:
-  Browser(const BrowserBox& box, const std::string& extension) : box_(box), extension_(extension) {}
+  Browser(const BrowserBox& box, const std::string& extension, const std::string& alsoExtension)
+      : box_(box), extension_(extension), alsoExtension_(alsoExtension) {}
   // Runs until a file is chosen (true) or Esc (false).
   bool Run();
   const ChooserEntry& Chosen() const { return entries_[view_.cursor - 1]; }
@@ -64,12 +66,13 @@ class Browser {
 
   BrowserBox box_;
   std::string extension_;
+  std::string alsoExtension_;
   std::vector<ChooserEntry> entries_;
   ChooserView view_;
 };
 
 void Browser::ReadList() {
-  entries_ = ReadChooserList(FileDirectory, extension_);
+  entries_ = ReadChooserList(FileDirectory, extension_, alsoExtension_);
   view_ = ChooserView{};
   DrawList();
   DrawDirectory();
@@ -160,6 +163,10 @@ void InitFileChooser() {
 }
 
 void ChooseFile(const std::string& extension) {
+  ChooseFile(extension, "");
+}
+
+void ChooseFile(const std::string& extension, const std::string& alsoExtension) {
   MessageNumber = 0;
   BrowserBox box = PlaceBrowser();
   OpenPopup(box.window, box.left, box.top, box.right, box.bottom);
@@ -170,12 +177,14 @@ void ChooseFile(const std::string& extension) {
   MoveToCell(box.left + 1, box.bottom - 1);
   WriteHot(std::string{27, 24, 25, 26} + "    ENTER choice     Esc");
 
-  Browser browser(box, extension.substr(0, 3));
+  Browser browser(box, extension.substr(0, 3), alsoExtension.substr(0, 3));
   bool chosen = browser.Run();
   ClosePopup(box.window);
-  if (chosen)
+  if (chosen) {
     FileBaseName = EntryBaseName(browser.Chosen());
-  else
+    const std::string dotted = files::SplitPath(browser.Chosen().name).extension;
+    FileChosenExtension = dotted.empty() ? "" : dotted.substr(1);
+  } else
     MessageNumber = NothingEntered;
 }
 

@@ -23,6 +23,12 @@ void InitFileChooser();
 // choice FileBaseName (and maybe FileDirectory) is set and MessageNumber is 0;
 // on Esc MessageNumber 12 (silent); 38 when the box cannot be opened.
 void ChooseFile(const std::string& extension);
+// The same browser listing the files of a second extension too, each shown
+// with its extension (the data menus' "Old": ".FMA" and ".CSV").
+void ChooseFile(const std::string& extension, const std::string& alsoExtension);
+// The extension of the file last chosen in the browser, without its dot and
+// as the host spells it ("FMA", "csv"); empty for a name without one.
+extern std::string FileChosenExtension;
 
 // The "File as" box. MessageNumber afterwards: 0 with FileDirectory and
 // FileBaseName set from the typed name; 12 nothing typed; 10 the user declined

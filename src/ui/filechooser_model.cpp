@@ -1,6 +1,8 @@
 // The file chooser's model: listing, entry names, view arithmetic and names.
 #include "ui/filechooser_model.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 namespace {
@@ -23,7 +25,8 @@ bool HasExtension(const std::string& name) {
 }  // namespace
 
 std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
-                                          const std::string& extension) {
+                                          const std::string& extension,
+                                          const std::string& alsoExtension) {
   std::vector<files::DirEntry> all;
   if (!files::ListDirectory(directory, "*.*", true, all)) return {};
   bool atRoot = files::FullPath(files::ResolvePath(directory.empty() ? "." : directory)) ==
@@ -36,6 +39,9 @@ std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
     if (e.name == "." || (e.name == ".." && atRoot)) continue;
     if (files::MatchesPattern(e.name, "*." + extension))
       wanted.push_back({e.name, e.isDirectory});
+    else if (!alsoExtension.empty() && !e.isDirectory &&
+             files::MatchesPattern(e.name, "*." + alsoExtension))
+      wanted.push_back({e.name, false, true});
     else if (e.isDirectory || !HasExtension(e.name))
       others.push_back({e.name, e.isDirectory});
   }
@@ -46,6 +52,15 @@ std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
 
 std::string ShownEntryName(const ChooserEntry& entry) {
   files::PathParts parts = files::SplitPath(entry.name);
+  if (entry.showExtension && !parts.extension.empty()) {
+    const std::string& ext = parts.extension;  // with its dot
+    std::string shown = parts.name + ext;
+    if (static_cast<int>(shown.size()) > ShownNameLimit) {
+      const int keep = std::max(1, ShownNameLimit - 1 - static_cast<int>(ext.size()));
+      shown = parts.name.substr(0, keep) + "~" + ext;
+    }
+    return shown.substr(0, ShownNameLimit);
+  }
   std::string shown = parts.name;
   if (shown.empty() && !parts.extension.empty()) shown = parts.extension.substr(1);
   if (static_cast<int>(shown.size()) > ShownNameLimit)

@@ -15,14 +15,18 @@ constexpr int TypedBaseNameLimit = 8;
 struct ChooserEntry {
   std::string name;  // as on the host
   bool isDirectory = false;
+  bool showExtension = false;  // a file of the second extension of a list
 };
 
 // The entries of a directory for files with the extension: first the entries
 // matching "*.<extension>", then those without an extension and every other
 // directory, each group in name order; never "." (nor ".." at the root); at
 // most 108. An unreadable or missing directory gives an empty list.
+// With alsoExtension, its files are listed with the wanted ones (in one name
+// order) and marked to be shown with their extension.
 std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
-                                          const std::string& extension);
+                                          const std::string& extension,
+                                          const std::string& alsoExtension = "");
 
 // What the view shows of an entry: its name without extension, or its
 // extension when the name part is empty (".."); names longer than 8 characters

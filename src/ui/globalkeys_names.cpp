@@ -28,6 +28,16 @@ void StoreSharedStartNames() {
   SetCommandName(KeyAltB, "Alt-@Big label sw");
 }
 
+// Tables to and from the desktop: keys that no context had, so none of the
+// old keys changes. Ctrl-V redraws, since the menus show the sheet's size.
+void AddDesktopDataKeys() {
+  SetCommandName(CtrlKey('V'), "Ctrl-@V paste table");
+  SetCommandName(KeyAltA, "Alt-@All to clipbd");
+  SetCommandName(KeyAltD, "Alt-@Data to CSV");
+  StandardKeySet.Add(CtrlKey('V')).Add(KeyAltA).Add(KeyAltD);
+  RedrawKeySet.Add(CtrlKey('V'));
+}
+
 }  // namespace
 
 const std::string& CommandName(int key) {
@@ -78,6 +88,7 @@ void EstablishDataContext() {
                    NavigationKeys;
   RedrawKeySet = {CtrlKey('D'), CtrlKey('F'), CtrlKey('H'), CtrlKey('K'), CtrlKey('O'),
                   CtrlKey('P'), '?',          KeyAltK,      KeyAltM};
+  AddDesktopDataKeys();
 }
 
 void EstablishSimulationContext() {

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/program_end.h"
+#include "ui/hot_clicks.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
@@ -94,6 +95,7 @@ void AllocateTextCursor() {
 void InitialiseScreenFramework() {
   PlotWindow = 2;
   ResetPopups();
+  InstallHotClicks();
   MessageNumber = 0;
   FirstKeyReplaces = true;
   FloatingPointSwitch = false;
@@ -133,6 +135,7 @@ void AskCardQuestion() {
 }
 
 void StartGraphics() {
+  ForgetHotLetters();  // the last pass's screens and cell sizes are gone
   if (AskCard) {
     AskCardQuestion();
   } else {

@@ -1,5 +1,6 @@
 // Key codes, key sets, and waiting for keys.
 #include "platform/keyboard.h"
+#include "ui/hot_clicks.h"
 #include "ui/toolkit.h"
 
 const KeySet NavigationKeys = {KeyHome, KeyUp,   KeyPgUp, KeyLeft, KeyRight,
@@ -63,6 +64,7 @@ uint8_t PollKey() {
 }
 
 uint8_t ChooseKey(const KeySet& keys) {
+  const ChooseKeyWaiting waiting(keys);  // a click on a hot letter may answer
   for (;;) {
     uint8_t k = PollKey();
     if (k == 0) {

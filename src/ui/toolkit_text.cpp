@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "ui/hot_clicks.h"
 #include "ui/layout.h"
 #include "ui/toolkit.h"
 
@@ -41,6 +42,7 @@ void DrawHotLetter(int x, int y, char letter) {
     gfx::SetColour(0);
   }
   gfx::OutTextXY(x, y, s);
+  RecordHotLetter(x, y, gfx::TextWidth(s), gfx::TextHeight(s), letter);
 }
 
 }  // namespace

@@ -103,10 +103,22 @@ class RealWindow : public ::testing::Test {
     return ok;
   }
 
+  // Mouse actions at a window pixel (the 640 x 480 window shows each screen
+  // pixel as one window pixel): "click 1", or "click 5" for a wheel step down.
+  void Mouse(int x, int y, const std::string& actions) {
+    int status = 0;
+    // No --sync: it would wait for a move to the place the pointer is at.
+    Run("xdotool mousemove --window " + windowId + " " + std::to_string(x) + " " +
+            std::to_string(y) + " " + actions,
+        status);
+    ASSERT_EQ(status, 0) << "xdotool " << actions;
+  }
+
   // What numbrix-play shows at the end of the script.
   Image PlayPicture(const std::string& script) {
     play::PlayOptions options;
-    options.seed = 1;  // as the window's run
+    options.workDir = dir.Path();  // the files the window's run sees
+    options.seed = 1;              // as the window's run
     options.pngPath = dir.File("play.png");
     play::PlayResult r = play::Play(script, options);
     EXPECT_EQ(r.exitStatus, 0) << r.err;
@@ -172,6 +184,35 @@ TEST_F(RealWindow, NonSquarePixelsMakeAFourByThreePicture) {
   EXPECT_EQ(WaitForPicture(expected, 0), 0);
 }
 
+// CGA's 320 x 200 is a 320 x 240 picture: three times it fits the 1024 x 768
+// screen, so the window the program sized grows to 960 x 720 on Ctrl-G.
+TEST_F(RealWindow, AModeChangeResizesAWindowTheProgramSized) {
+  Keys("ctrl+g c 0 0");
+  const Image expected = PlayPicture("{Ctrl-G}c00");
+  ASSERT_EQ(expected.width, 320);
+  Image window;
+  for (int tries = 0; tries < 100; ++tries) {
+    if (!Capture(window) || window.width == 960) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(window.width, 960);
+  EXPECT_EQ(window.height, 720);
+  EXPECT_EQ(WaitForPicture(expected, 0), 0);
+}
+
+// A window the user sized keeps its size through Ctrl-G.
+TEST_F(RealWindow, AModeChangeKeepsTheUsersSize) {
+  int status = 0;
+  Run("xdotool windowmove --sync " + windowId + " 0 0", status);
+  Run("xdotool windowsize --sync " + windowId + " 800 600", status);
+  Keys("ctrl+g c 0 0");
+  EXPECT_LE(WaitForPicture(PlayPicture("{Ctrl-G}c00"), 0), 0);
+  Image window;
+  ASSERT_TRUE(Capture(window));
+  EXPECT_EQ(window.width, 800);
+  EXPECT_EQ(window.height, 600);
+}
+
 TEST_F(RealWindow, AResizedWindowLetterboxesThePicture) {
   int status = 0;
   // At the top-left corner, so the whole window is on the 1024 x 768 screen.
@@ -214,6 +255,38 @@ TEST_F(RealWindow, F12SavesTheScreenAsAFourByThreePicture) {
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 480);
   EXPECT_EQ(picture.pixels, window.pixels);  // same run, same colours
+}
+
+// A click on the hot "2" of "2-variable data" opens the Two-Variable Menu;
+// a click on the text beside it did nothing before.
+TEST_F(RealWindow, AClickOnAHotLetterIsThatKey) {
+  Image window;
+  ASSERT_TRUE(Capture(window));
+  ASSERT_EQ(window.width, 640) << "the window shows each pixel once on a 1024 x 768 screen";
+  EXPECT_EQ(WaitForPicture(PlayPicture(""), 0), 0);
+  Mouse(60, 63, "click 1");  // the "r" of "variable"
+  Mouse(29, 63, "click 1");  // cell (3, 4) of the left column: the "2"
+  EXPECT_EQ(WaitForPicture(PlayPicture("2"), 0), 0);
+}
+
+TEST_F(RealWindow, TheWheelScrollsTheDataGrid) {
+  std::string rows = "x,y\n";
+  for (int i = 1; i <= 60; ++i) rows += std::to_string(i) + "," + std::to_string(i * 3) + "\n";
+  dir.Write("ROWS.CSV", rows);
+  Keys("2 o Return");
+  EXPECT_EQ(WaitForPicture(PlayPicture("2O{Enter}"), 0), 0);
+  Mouse(400, 240, "click 5 click 5 click 5");
+  EXPECT_EQ(WaitForPicture(PlayPicture("2O{Enter}{Down}{Down}{Down}"), 0), 0);
+  Mouse(400, 240, "click 4");
+  EXPECT_EQ(WaitForPicture(PlayPicture("2O{Enter}{Down}{Down}"), 0), 0);
+}
+
+// Alt-A puts the sheet on the desktop's clipboard and Ctrl-V takes it back:
+// after "Zeros" the pasted table is the one copied, as in numbrix-play.
+TEST_F(RealWindow, TheSheetGoesToTheClipboardAndBack) {
+  dir.Write("PAIR.CSV", "a,b\n1.5,2\n-3,4e-3\n");
+  Keys("2 o Return alt+a z y ctrl+v");
+  EXPECT_EQ(WaitForPicture(PlayPicture("2O{Enter}{Alt-A}ZY{Ctrl-V}"), 0), 0);
 }
 
 TEST_F(RealWindow, CtrlEndEndsTheProgram) {

@@ -1,0 +1,19 @@
+// Where an installed program keeps its shared files: beside the directory of
+// the running executable, as ../share/numbrix (so an installation can be
+// moved to another prefix and still find its guide and example data).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The directory of the running executable, without a final separator; empty
+// when the host cannot tell.
+std::string ProgramDirectory();
+
+// The shared-data directory of an installation of the running program
+// (ProgramDirectory() + "/../share/numbrix", normalised), with a final
+// separator; empty when there is none.
+std::string InstalledDataDirectory();
+
+}  // namespace platform

@@ -1,0 +1,266 @@
+// Tables as text: separators, labels, quoting, bad cells and sizes, and the
+// numbers written so that reading them back gives the very same values.
+#include "datasheet/csv_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "datasheet/csv_commands.h"
+#include "formula/numlib.h"
+
+namespace {
+
+CsvTable Parse(const std::string& text) {
+  return ParseCsvTable(text, MaxRows, MaxColumns);
+}
+
+std::vector<long double> Values(const CsvTable& t) {
+  std::vector<long double> out;
+  for (const auto& row : t.Rows)
+    for (const CsvCell& c : row) out.push_back(c.Value);
+  return out;
+}
+
+TEST(CsvTable, EachSeparatorWithLabels) {
+  const struct {
+    const char* text;
+    char separator;
+  } cases[] = {
+      {"Height,Weight\n1.5,60\n2.25,-70\n", ','},
+      {"Height;Weight\n1.5;60\n2.25;-70\n", ';'},
+      {"Height\tWeight\n1.5\t60\n2.25\t-70\n", '\t'},
+      {"Height\tWeight\r\n1.5\t60\r\n2.25\t-70", '\t'},                  // CR LF, no final line end
+      {"\xEF\xBB\xBFHeight,Weight\r\n\r\n1.5,60\n\n2.25,-70\n\n", ','},  // BOM, empty lines
+  };
+  for (const auto& c : cases) {
+    const CsvTable t = Parse(c.text);
+    EXPECT_EQ(t.Separator, c.separator) << c.text;
+    ASSERT_TRUE(t.HasLabels) << c.text;
+    EXPECT_EQ(t.Labels, (std::vector<std::string>{"Height", "Weight"})) << c.text;
+    EXPECT_EQ(Values(t), (std::vector<long double>{1.5L, 60, 2.25L, -70})) << c.text;
+    EXPECT_EQ(t.TotalRows, 2);
+    EXPECT_EQ(t.BadCells, 0);
+    EXPECT_EQ(t.RaggedRows, 0);
+  }
+}
+
+TEST(CsvTable, AFirstRowOfNumbersIsData) {
+  const CsvTable t = Parse("1,2\n3,4e2\n");
+  EXPECT_FALSE(t.HasLabels);
+  EXPECT_EQ(Values(t), (std::vector<long double>{1, 2, 3, 400}));
+}
+
+TEST(CsvTable, LabelsAreCutAndQuotedFieldsKeepTheirSeparators) {
+  const CsvTable t = Parse("\"Weight, kg\",\"a \"\"b\"\"\",Temperature in C,\"1990\"\n1,2,3,4\n");
+  ASSERT_TRUE(t.HasLabels);
+  ASSERT_EQ(t.Labels.size(), 4u);
+  EXPECT_EQ(t.Labels[0], "Weight, kg");
+  EXPECT_EQ(t.Labels[1], "a \"b\"");
+  EXPECT_EQ(t.Labels[2], std::string("Temperature in C").substr(0, LabelLimit));
+  EXPECT_EQ(t.Labels[3], "1990");  // a quoted number is a label
+  EXPECT_EQ(t.Rows[0].size(), 4u);
+}
+
+TEST(CsvTable, UnicodeLabelsBecomeTheFontsCharacters) {
+  const CsvTable t = Parse("caf\xC3\xA9,\xCF\x80,\xE2\x82\xAC\n1,2,3\n");
+  ASSERT_EQ(t.Labels.size(), 3u);
+  EXPECT_EQ(t.Labels[0], "caf\x82");  // code page 437's e acute
+  EXPECT_EQ(t.Labels[1], "\xE3");     // pi
+  EXPECT_EQ(t.Labels[2], "?");        // no euro sign in the font
+}
+
+TEST(CsvTable, BadCellsAreCountedAndBecomeZero) {
+  const CsvTable t = Parse("x,y\n1,abc\n2,NaN\n1e5000,inf\n,4\n1.2.3,1e\n");
+  EXPECT_EQ(t.TotalRows, 5);
+  EXPECT_EQ(t.BadCells, 7);
+  EXPECT_EQ(t.FirstBadRow, 1);
+  EXPECT_EQ(t.FirstBadColumn, 2);
+  for (long double v : Values(t)) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_EQ(Values(t), (std::vector<long double>{1, 0, 2, 0, 0, 0, 0, 4, 0, 0}));
+}
+
+TEST(CsvTable, NumbersTheSheetCannotHoldAreRefused) {
+  const char* bad[] = {"NaN", "nan", "inf", "-Infinity", "1e5000", "1e-5000", "0x10", "1,5",
+                       "",    "-",   ".",   "1e",        "e5",     "1 2",     "++1",  "1e2000"};
+  for (const char* text : bad) {
+    long double v = 7;
+    EXPECT_FALSE(ReadCsvNumber(text, v)) << text;
+    EXPECT_EQ(v, 7) << text;
+  }
+  const struct {
+    const char* text;
+    long double value;
+  } good[] = {{"1.5", 1.5L}, {" -2 ", -2},  {"+3", 3},       {".5", 0.5L},
+              {"5.", 5},     {"1E3", 1000}, {"2e-2", 0.02L}, {"1e1000", 1e1000L}};
+  for (const auto& g : good) {
+    long double v = 0;
+    EXPECT_TRUE(ReadCsvNumber(g.text, v)) << g.text;
+    EXPECT_EQ(v, g.value) << g.text;
+  }
+}
+
+TEST(CsvTable, RaggedRowsAreReported) {
+  const CsvTable t = Parse("1,2,3\n4,5\n6,7,8,9\n");
+  EXPECT_EQ(t.RaggedRows, 2);
+  EXPECT_EQ(t.FirstRaggedRow, 2);
+  EXPECT_EQ(t.WidestRow, 4);
+}
+
+TEST(CsvTable, OnlyTheRowsAndColumnsThatFitAreKept) {
+  std::string text;
+  for (int i = 1; i <= 250; ++i) {
+    for (int j = 1; j <= 25; ++j) text += (j > 1 ? "," : "") + std::to_string(i * 100 + j);
+    text += "\n";
+  }
+  const CsvTable t = Parse(text);
+  EXPECT_EQ(t.TotalRows, 250);
+  EXPECT_EQ(t.Rows.size(), 200u);
+  EXPECT_EQ(t.Rows[199].size(), 20u);
+  EXPECT_EQ(t.Rows[199][19].Value, 20020);
+  EXPECT_EQ(t.WidestRow, 25);
+  EXPECT_EQ(TableNotice(t, 1, 1, true), "table cut to 200x20");
+}
+
+TEST(CsvTable, BinaryBytesAreNoTable) {
+  EXPECT_TRUE(Parse(std::string("1,2\n3,\0\n", 8)).Binary);
+  EXPECT_TRUE(Parse("\x89PNG\r\n\x1a\n").Binary);
+  EXPECT_FALSE(Parse("1,2\n\x1a").Binary);  // the old end-of-file mark
+}
+
+// Ten megabytes of one long line, and of many rows, are read at once.
+TEST(CsvTable, LargeTextsAreReadInOnePass) {
+  const std::string line(10 << 20, 'x');
+  const CsvTable one = Parse(line);
+  EXPECT_TRUE(one.HasLabels);
+  EXPECT_EQ(one.TotalRows, 0);
+  std::string rows;
+  while (rows.size() < (10u << 20)) rows += "1.25,2.5,3.75\n";
+  const CsvTable many = Parse(rows);
+  EXPECT_EQ(many.Rows.size(), 200u);
+  EXPECT_GT(many.TotalRows, 700000);
+}
+
+TEST(CsvTable, NoticesFitTheMessageLine) {
+  CsvTable t = Parse("a,b\n1,x\n2,3\n");
+  EXPECT_EQ(TableNotice(t, 1, 1, false), "bad cell R1 C2");
+  EXPECT_EQ(TableNotice(t, 5, 3, false), "bad cell R5 C4");  // where the table went in
+  t = Parse("x\ny\n");
+  t = Parse("a,b\nx,y\n1,z\n");
+  EXPECT_EQ(TableNotice(t, 1, 1, false), "3 bad cells, R1C1");
+  t = Parse("1,2\n3\n");
+  EXPECT_EQ(TableNotice(t, 1, 1, false), "ragged rows from 2");
+  EXPECT_EQ(TableNotice(Parse("1,2\n"), 1, 1, false), "");
+}
+
+// Every value written comes back exactly: the shortest text that reads back
+// as the same 64-bit significand.
+TEST(CsvTable, NumbersRoundTripExactly) {
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  std::vector<long double> values = {0.1L,
+                                     -0.0L,
+                                     1.0L / 3,
+                                     2.0L / 3,
+                                     std::numeric_limits<long double>::min(),
+                                     HugeLimit,
+                                     -HugeLimit,
+                                     std::nextafter(1.0L, 2.0L),
+                                     123456789012345678901.0L};
+  for (int k = 0; k < 2000; ++k) {
+    const long double mantissa = static_cast<long double>(random()) / 18446744073709551616.0L;
+    values.push_back((k % 2 ? -1 : 1) * mantissa * std::pow(10.0L, exponent(random)));
+  }
+  for (long double v : values) {
+    const std::string text = CsvNumberText(v);
+    long double back = 0;
+    ASSERT_TRUE(ReadCsvNumber(text, back)) << text;
+    EXPECT_EQ(back, v) << text;
+    EXPECT_EQ(std::signbit(back), std::signbit(v)) << text;
+  }
+  EXPECT_EQ(CsvNumberText(0.1L), "0.1");
+  EXPECT_EQ(CsvNumberText(1.5L), "1.5");
+}
+
+TEST(CsvTable, TheSheetWrittenAndReadBackIsTheSame) {
+  DataSheet sheet;
+  sheet.RowCount = 3, sheet.ColumnCount = 3;
+  sheet.Label(1) = "Plain";
+  sheet.Label(2) = " a;b\"c";
+  sheet.Label(3) = "1990";
+  const long double cells[3][3] = {{0.1L, -2, 1e-30L}, {1.0L / 3, 1e300L, -7.25L}, {0, 5, 6}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) sheet.Value(i + 1, j + 1) = cells[i][j];
+  for (char separator : {',', ';', '\t'}) {
+    const CsvTable t = Parse(EncodeCsvTable(sheet, separator, "\r\n"));
+    EXPECT_EQ(t.Separator, separator);
+    ASSERT_TRUE(t.HasLabels);
+    EXPECT_EQ(t.Labels, (std::vector<std::string>{"Plain", " a;b\"c", "1990"}));
+    DataSheet back;
+    PlaceTable(back, t, 1, 1, true);
+    EXPECT_EQ(back.RowCount, 3);
+    EXPECT_EQ(back.ColumnCount, 3);
+    EXPECT_EQ(back.Cells, sheet.Cells);
+  }
+}
+
+TEST(CsvTable, PastingGrowsTheSheetAndClearsTheCellsItOpens) {
+  DataSheet sheet;
+  sheet.RowCount = 2, sheet.ColumnCount = 2;
+  sheet.Value(1, 3) = 99;  // outside the cells in use: an old value
+  sheet.Value(1, 1) = 5;
+  const CsvTable t = Parse("a\tb\n1\t2\n3\t4\n");
+  EXPECT_FALSE(PlaceTable(sheet, t, 2, 2, false));
+  EXPECT_EQ(sheet.RowCount, 3);
+  EXPECT_EQ(sheet.ColumnCount, 3);
+  EXPECT_EQ(sheet.Value(1, 1), 5);  // kept
+  EXPECT_EQ(sheet.Value(1, 3), 0);  // newly in use
+  EXPECT_EQ(sheet.Value(2, 2), 1);
+  EXPECT_EQ(sheet.Value(3, 3), 4);
+  EXPECT_EQ(sheet.Label(2), "a");
+  EXPECT_EQ(sheet.Label(3), "b");
+}
+
+}  // namespace
+
+namespace {
+
+// Random texts built of the characters that matter to the reader (quotes,
+// separators, line ends, digits, exponents, bytes above 127): the reader
+// never keeps more than it may, and every value it keeps is finite.
+TEST(CsvTable, RandomTextsKeepTheLimitsAndOnlyFiniteValues) {
+  const std::string alphabet = "0123456789.-+eE,;\t\"\r\n xNa\xC3\xA9\x80\xFF";
+  std::mt19937 random(5);
+  for (int run = 0; run < 3000; ++run) {
+    std::string text;
+    const int length = static_cast<int>(random() % 400);
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    const int maxRows = 1 + static_cast<int>(random() % 5);
+    const int maxColumns = 1 + static_cast<int>(random() % 4);
+    const CsvTable t = ParseCsvTable(text, maxRows, maxColumns);
+    ASSERT_LE(static_cast<int>(t.Rows.size()), maxRows) << text;
+    ASSERT_LE(t.Labels.size(), static_cast<size_t>(maxColumns));
+    for (const std::string& label : t.Labels) ASSERT_LE(label.size(), size_t{LabelLimit});
+    int bad = 0;
+    for (const auto& row : t.Rows) {
+      ASSERT_LE(static_cast<int>(row.size()), maxColumns);
+      for (const CsvCell& c : row) {
+        ASSERT_TRUE(std::isfinite(c.Value)) << text;
+        ASSERT_LE(std::fabs(c.Value), HugeLimit);
+        bad += !c.Good;
+      }
+    }
+    ASSERT_EQ(bad, t.BadCells) << text;
+    // Rows past the kept ones are counted as the kept ones are.
+    const CsvTable all = ParseCsvTable(text, 1000, maxColumns);
+    ASSERT_EQ(t.TotalRows, all.TotalRows) << text;
+    ASSERT_EQ(t.WidestRow, all.WidestRow) << text;
+    ASSERT_EQ(t.RaggedRows, all.RaggedRows) << text;
+    ASSERT_EQ(t.FirstRaggedRow, all.FirstRaggedRow) << text;
+  }
+}
+
+}  // namespace
