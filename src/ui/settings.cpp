@@ -126,8 +126,14 @@ void ReadSettings() {
 void WriteSettings() {
   // files::WriteAll replaces the file only once all bytes are written, so a
   // failed Alt-H never leaves a damaged file behind.
-  // An existing file is replaced under its own name, whatever its case.
-  bool written =
-      files::WriteAll(files::ResolvePath(SettingsFileName), EncodeSettings(GatherSettings()));
+  // An existing file is replaced under its own name, whatever its case; a
+  // name held by anything but a file (a directory, a device, a named pipe, a
+  // link to one) is left as it is: "cannot open file".
+  const std::string path = files::ResolvePath(SettingsFileName);
+  if (files::KindOf(path) == files::EntryKind::Other) {
+    MessageNumber = 14;
+    return;
+  }
+  bool written = files::WriteAll(path, EncodeSettings(GatherSettings()));
   MessageNumber = written ? 37 : 28;
 }

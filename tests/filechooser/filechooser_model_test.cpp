@@ -151,7 +151,7 @@ TEST(SplitTypedFileName, DirectoryAndNameTheExtensionDropped) {
       {"", "", "", ""},
   };
   for (const Case& c : cases) {
-    TypedFileName typed = SplitTypedFileName(c.text, c.current);
+    TypedFileName typed = SplitTypedFileName(c.text, "", c.current);
     EXPECT_EQ(typed.directory, c.directory) << c.text;
     EXPECT_EQ(typed.baseName, c.baseName) << c.text;
   }
