@@ -61,8 +61,17 @@ bool FileSetReplacement::Remove(const std::string& name) {
 bool FileSetReplacement::Commit() {
   for (Step& step : steps_) {
     const bool removal = step.temporary.empty();
+    // What holds the name may have changed since the step was staged: still
+    // only a file (or, for a removal, a link to one) is touched.
+    const EntryKind kind = KindOf(step.target);
     struct stat info;
-    step.existed = lstat(step.target.c_str(), &info) == 0;
+    if (kind == EntryKind::Other ||
+        (!removal && lstat(step.target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))) {
+      detail::SetError("cannot write " + step.target + ": not a regular file");
+      RollBack();
+      return false;
+    }
+    step.existed = kind != EntryKind::None;
     if (step.existed) {
       step.backup = BackupName(step.target);
       // A replaced file stays in place (as a second link) until the new one

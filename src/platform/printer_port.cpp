@@ -18,13 +18,15 @@ namespace {
 
 int waitLimitMs = DefaultPortWaitMs;
 
-// Waits for room to write on fd, at most the wait limit; false when none came.
+// Waits until a write on fd would not block (it may still fail: a closed
+// pipe reports at once, and the write then refuses), at most the wait limit;
+// false when the time ran out.
 bool WaitWritable(int fd) {
   pollfd p{fd, POLLOUT, 0};
   for (;;) {
     int n = poll(&p, 1, waitLimitMs);
     if (n < 0 && errno == EINTR) continue;
-    return n > 0 && (p.revents & POLLOUT) != 0 && (p.revents & (POLLERR | POLLHUP)) == 0;
+    return n > 0;
   }
 }
 

@@ -60,6 +60,7 @@ const FormatCase Cases[] = {
     // More digits would round to another exponent: the text still fits and
     // shows the right value.
     {9.9996e-10L, 10, 4, true, "9.9996E-10"},
+    {0.000099999L, 10, 4, true, "9.99990E-5"},  // the exponent of the rounded form
     {99999999999.0L, 10, 2, false, "1.0000E+11"},
 };
 
