@@ -87,10 +87,11 @@ std::string LabelLineText(const DataSheet& sheet, const GridGeometry& grid) {
 }
 
 std::string CellText(const DataSheet& sheet, const GridGeometry& grid, int row, int column) {
-  // The value may use its column up to the next column's pad, but never the
-  // next column itself nor beyond the window: where the text would be cut
-  // there, FitReal gives a shorter one.
-  const int room = std::max(1, std::min(grid.ColumnWidth, grid.SpaceWidth) - grid.ValuePad);
+  // The value may use its column but for the last cell, which the next
+  // column's cleared box overlaps (and which keeps a blank between values),
+  // and never runs beyond the window: where the text would be cut there,
+  // FitReal gives a shorter one.
+  const int room = std::max(1, std::min(grid.ColumnWidth - 1, grid.SpaceWidth) - grid.ValuePad);
   return std::string(grid.ValuePad, ' ') +
          FitReal(sheet.Value(row, column), sheet.FieldWidth, sheet.Places, room);
 }

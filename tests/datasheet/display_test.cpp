@@ -146,6 +146,14 @@ TEST(GridTexts, AValueTooWideForItsColumnIsShortenedNotCut) {
   s.FieldWidth = 4;
   g = LayoutGrid(s, 56, 26);  // column 9, pad 2
   EXPECT_EQ(CellText(s, g, 2, 1), "  -1E+10");
+  // The column's last cell stays blank (the next column's box overlaps it):
+  // field 6 in a column of 12 leaves 9 cells after the pad of 3.
+  s.FieldWidth = 6;
+  s.Label(1) = "Column   1";
+  g = LayoutGrid(s, 56, 26);
+  ASSERT_EQ(g.ColumnWidth, 12);
+  EXPECT_EQ(CellText(s, g, 1, 1), "   -1E+100");
+  s.FieldWidth = 4;
   // Not even one digit fits in a column of 6: stars across the field.
   s.Label(1) = s.Label(2) = s.Label(3) = "";
   g = LayoutGrid(s, 56, 26);
