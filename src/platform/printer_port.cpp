@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/printer_command.h"
+
 namespace printer {
 
 namespace {
@@ -78,10 +80,8 @@ class StreamSink : public PortSink {
       // A command that ends early must turn into a refused byte, not kill the
       // program with SIGPIPE.
       std::signal(SIGPIPE, SIG_IGN);
-      command_ = popen(destination_.c_str() + 1, "w");
-      if (command_ == nullptr) return false;
-      fd_ = fileno(command_);
-      fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+      fd_ = detail::StartCommand(destination_.substr(1), command_);
+      if (fd_ < 0) command_ = -1;
     } else {
       // A named pipe without a reader refuses at once (ENXIO) instead of
       // waiting for one.
@@ -111,19 +111,20 @@ class StreamSink : public PortSink {
   }
 
   // true when everything reached the destination, or the command ran and
-  // succeeded.
+  // succeeded. A command gets ten wait limits to finish its job.
   bool Close() {
     pending_.clear();
     if (fd_ < 0) return true;
-    bool ok = command_ != nullptr ? pclose(command_) == 0 : close(fd_) == 0;
-    command_ = nullptr;
+    bool ok = close(fd_) == 0;
+    if (command_ >= 0) ok = detail::EndCommand(command_, 10 * waitLimitMs) && ok;
+    command_ = -1;
     fd_ = -1;
     return ok;
   }
 
   std::string destination_;
   int fd_ = -1;
-  std::FILE* command_ = nullptr;  // the command's pipe; fd_ is its descriptor
+  pid_t command_ = -1;  // the command's process; fd_ is its pipe
   std::vector<uint8_t> pending_;
   bool started_ = false;  // bytes were sent since the destination was opened
   bool failed_ = false;   // a byte was refused during this job

@@ -40,10 +40,10 @@ uint8_t PortStatus(int port);
 bool SendByte(int port, uint8_t byte);
 // The end of a print job: a file sink writes out what it holds; a command sink
 // closes its pipe so that the command gets the whole job (the next byte starts
-// the command again). A sink that failed during the job is reset, so the next
-// readiness check tries the destination afresh. Call it once per job, not per
-// block: each call hands a command a separate job. false when the last bytes
-// could not be written or the command reported failure.
+// the command again) and waits ten wait limits at most for it to end. A sink that failed during the
+// job is reset, so the next readiness check tries the destination afresh. Call it once per job, not
+// per block: each call hands a command a separate job. false when the last bytes could not be
+// written or the command reported failure.
 bool FlushPort(int port);
 // Replaces the port's sink; nullptr goes back to the default sink, whose
 // destination is read from the environment again.

@@ -158,6 +158,19 @@ TEST_F(PrinterPortTest, ACharacterDeviceThatTakesBytesKeepsWorking) {
   }
 }
 
+// A command that does not end when its job is over is waited for ten wait
+// limits, then counts as failed; the program goes on.
+TEST_F(PrinterPortTest, ACommandThatDoesNotEndIsNotWaitedForEver) {
+  printer::SetPortWaitLimit(100);
+  UseDestination(1, "|sleep 3");
+  ASSERT_EQ(printer::PortStatus(1), Ready);
+  Send(1, "job");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(printer::FlushPort(1));
+  EXPECT_LT(SecondsSince(start), 2.5);
+  EXPECT_GE(SecondsSince(start), 0.9);
+}
+
 TEST_F(PrinterPortTest, CommandSinkPipesTheWholeJob) {
   std::string path = root + "/piped.out";
   UseDestination(2, "|cat > " + path);
