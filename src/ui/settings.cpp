@@ -2,10 +2,8 @@
 // and the file's reading and writing.
 #include "ui/settings.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -105,20 +103,13 @@ void ReadSettings() {
   // Only the first 44 bytes matter; a longer file is read no further. Anything
   // but a regular file (a directory, a pipe) counts as no file.
   std::string path = files::ResolvePath(SettingsFileName);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    if (PaletteCapable) LoadPalette();
-    return;
-  }
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    uint8_t bytes[SettingsFileBytes];
-    size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    bool failed = std::ferror(file) != 0;
-    if (std::fclose(file) != 0) failed = true;
+  std::vector<uint8_t> bytes;
+  if (files::KindOf(path) == files::EntryKind::Regular) {
+    bool read = files::ReadFirst(path, SettingsFileBytes, bytes);
     SettingsWords words{};
-    int count = DecodeSettings(bytes, got, words);
+    int count = DecodeSettings(bytes.data(), bytes.size(), words);
     ApplySettings(words, count);
-    if (failed || count < SettingsWordCount) MessageNumber = 28;
+    if (!read || count < SettingsWordCount) MessageNumber = 28;
   }
   if (PaletteCapable) LoadPalette();
 }
