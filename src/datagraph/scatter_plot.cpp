@@ -49,13 +49,10 @@ bool UsableRange(const PlotRangeRecord& r) {
          std::isfinite(r.YMax) && r.XMax > r.XMin && r.YMax > r.YMin;
 }
 
-std::string WithoutLeadingBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-std::string LabelText(long double value) {
-  return FormatReal(value, Sheet.FieldWidth, Sheet.Places);
+// A value label in at most `room` characters: shortened, never cut, where the
+// window is narrower (or lower) than the field.
+std::string LabelText(long double value, int room) {
+  return FitReal(value, Sheet.FieldWidth, Sheet.Places, room);
 }
 
 // Text with its reference point at the top-left pixel of a cell of the
@@ -131,15 +128,15 @@ void DrawAxisLabels() {
   using H = gfx::HJustify;
   using V = gfx::VJustify;
 
-  TextAtCell(1, L, H::Left, V::Top, WithoutLeadingBlanks(LabelText(s.LeftLabel)));
-  const std::string right = LabelText(s.RightLabel);
+  TextAtCell(1, L, H::Left, V::Top, WithoutLeadingBlanks(LabelText(s.LeftLabel, C)));
+  const std::string right = LabelText(s.RightLabel, C);
   TextAtCell(C - static_cast<int>(right.size()) + 1, L, H::Left, V::Top, right);
   TextAtCell((C + 1) / 2, L, H::Centre, V::Top, Sheet.Label(Sheet.HorColumn));
 
   gfx::SetTextStyle(gfx::Direction::Vertical, 1);
   TextAtCell(3, L / 2, H::Left, V::Centre, Sheet.Label(Sheet.VerColumn));
-  TextAtCell(3, L - 1, H::Left, V::Bottom, WithoutLeadingBlanks(LabelText(s.BottomLabel)));
-  TextAtCell(3, 1, H::Left, V::Top, LabelText(s.TopLabel));
+  TextAtCell(3, L - 1, H::Left, V::Bottom, WithoutLeadingBlanks(LabelText(s.BottomLabel, L - 1)));
+  TextAtCell(3, 1, H::Left, V::Top, LabelText(s.TopLabel, L - 1));
   gfx::SetTextStyle(gfx::Direction::Horizontal, 1);
   gfx::SetTextJustify(H::Left, V::Top);
 }

@@ -31,9 +31,12 @@ void SaveDataFile();
 // position is not such a number (it is left out).
 bool LoadDataSet(const std::string& base, const std::string& name);
 // Writes the sheet, its labels and the overlay texts as base + ".FMA", ".TXT"
-// and ".TEX" (no ".TEX" when there are no texts; an old one is deleted). All
-// three files change or none: when one cannot be written the others are put
-// back as they were, and the result is false with message 14.
+// and ".TEX" (no ".TEX" when there are no texts; an old one is removed when it
+// is an overlay file, IsOverlayFile, and any other file of that name is left
+// alone). All three files change or none: when one cannot be written the
+// others stay as they were, and the result is false with message 14. A name
+// held by anything but a regular file (a directory, a device, a named pipe,
+// a link to one) refuses the save the same way and is left as it was.
 bool SaveDataSet(const std::string& base);
 
 // Bytes a save needs on the disk (with some room to spare), without overflow.
@@ -79,3 +82,7 @@ std::vector<uint8_t> EncodeLabelFile(const DataSheet& sheet);
 // HugeLimit are left out and counted in dropped.
 std::vector<OverlayTextEntry> DecodeOverlayFile(const std::vector<uint8_t>& bytes, int& dropped);
 std::vector<uint8_t> EncodeOverlayFile(const std::vector<OverlayTextEntry>& texts);
+// The bytes are an overlay file as the program writes it: 1 to 20 whole
+// records, each with a text length of at most 50 and a position of finite
+// numbers within HugeLimit. A text file (a LaTeX ".tex") never is one.
+bool IsOverlayFile(const std::vector<uint8_t>& bytes);

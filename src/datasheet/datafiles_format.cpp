@@ -143,3 +143,16 @@ std::vector<uint8_t> EncodeOverlayFile(const std::vector<OverlayTextEntry>& text
   }
   return out;
 }
+
+bool IsOverlayFile(const std::vector<uint8_t>& bytes) {
+  const std::size_t records = bytes.size() / OverlayRecordBytes;
+  if (records < 1 || records > MaxOverlayTexts || bytes.size() % OverlayRecordBytes != 0)
+    return false;
+  for (std::size_t k = 0; k < records; ++k) {
+    const uint8_t* record = bytes.data() + k * OverlayRecordBytes;
+    if (record[20] > OverlayTextLimit || !Holdable(x87::FromBytes(record)) ||
+        !Holdable(x87::FromBytes(record + RealBytes)))
+      return false;
+  }
+  return true;
+}

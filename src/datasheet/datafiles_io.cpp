@@ -27,28 +27,20 @@ void ApplyValues(const ValueFileContents& contents) {
   if (contents.HasPlaces) Sheet.Places = contents.Places;
 }
 
-// One file of a set being saved, with what it held before, so that a save
-// that fails part-way can put the earlier files back.
-struct SavedFile {
-  std::string path;
-  bool existed = false;
-  bool restorable = true;
-  std::vector<uint8_t> before;
-};
+// The most of each file a load can use: the counts, 200 x 20 values and the
+// two format records; 20 labels of up to 255 characters; 20 overlay records.
+// Whatever follows is never read, so a file of any size costs no more.
+constexpr std::size_t ValueFileLimit = (2 + MaxRows * MaxColumns + 2) * RealBytes;
+constexpr std::size_t LabelFileLimit = MaxColumns * 256;
+constexpr std::size_t OverlayFileLimit = MaxOverlayTexts * OverlayRecordBytes;
 
-SavedFile Remember(const std::string& path) {
-  SavedFile file;
-  file.path = path;
-  file.existed = files::FileExists(path);
-  if (file.existed) file.restorable = files::ReadAll(path, file.before);
-  return file;
-}
-
-void PutBack(const SavedFile& file) {
-  if (!file.existed)
-    files::DeleteFile(file.path);
-  else if (file.restorable)
-    files::WriteAll(file.path, file.before);
+// An old overlay file of this name that a save without texts removes: only a
+// file of the overlay layout (a few bytes more than 20 records are read, so a
+// longer file is seen to be none). Anything else of that name is left alone.
+bool HoldsOverlayFile(const std::string& name) {
+  std::vector<uint8_t> bytes;
+  return files::KindOf(name) == files::EntryKind::Regular &&
+         files::ReadFirst(name, OverlayFileLimit + 1, bytes) && IsOverlayFile(bytes);
 }
 
 }  // namespace
@@ -56,16 +48,18 @@ void PutBack(const SavedFile& file) {
 bool LoadDataSet(const std::string& base, const std::string& name) {
   std::vector<uint8_t> bytes;
   ValueFileContents contents;
-  if (!files::ReadAll(base + ".FMA", bytes) || !DecodeValueFile(bytes, contents)) {
+  if (!files::ReadFirst(base + ".FMA", ValueFileLimit, bytes) ||
+      !DecodeValueFile(bytes, contents)) {
     MessageNumber = CannotOpenFile;
     return false;
   }
   std::vector<uint8_t> labelBytes;
-  const bool haveLabels = files::ReadAll(base + ".TXT", labelBytes);
+  const bool haveLabels = files::ReadFirst(base + ".TXT", LabelFileLimit, labelBytes);
   std::vector<uint8_t> overlayBytes;
   int dropped = 0;
   std::vector<OverlayTextEntry> texts;
-  if (files::ReadAll(base + ".TEX", overlayBytes)) texts = DecodeOverlayFile(overlayBytes, dropped);
+  if (files::ReadFirst(base + ".TEX", OverlayFileLimit, overlayBytes))
+    texts = DecodeOverlayFile(overlayBytes, dropped);
 
   Sheet.DataSetName = name.substr(0, DataSetNameLimit);
   ApplyValues(contents);
@@ -84,22 +78,19 @@ int64_t SaveSpaceNeeded() {
 }
 
 bool SaveDataSet(const std::string& base) {
-  const std::vector<std::vector<uint8_t>> contents = {
-      EncodeValueFile(Sheet), EncodeLabelFile(Sheet), EncodeOverlayFile(OverlayTexts)};
-  const char* const extensions[] = {".FMA", ".TXT", ".TEX"};
-  std::vector<SavedFile> done;
-  for (int f = 0; f < 3; ++f) {
-    SavedFile file = Remember(base + extensions[f]);
-    // No texts: no overlay file, and none left over from an earlier save.
-    const bool remove = f == 2 && OverlayTexts.empty();
-    const bool ok = remove ? !file.existed || files::DeleteFile(file.path)
-                           : files::WriteAll(file.path, contents[f]);
-    if (!ok) {
-      for (const SavedFile& earlier : done) PutBack(earlier);
-      MessageNumber = CannotOpenFile;
-      return false;
-    }
-    done.push_back(file);
-  }
-  return true;
+  // The three files change together or not at all, and only files are
+  // replaced: a name held by a directory, a device or a pipe refuses the save.
+  files::FileSetReplacement set;
+  const std::string overlay = base + ".TEX";
+  bool ok = set.Write(base + ".FMA", EncodeValueFile(Sheet)) &&
+            set.Write(base + ".TXT", EncodeLabelFile(Sheet));
+  if (ok && !OverlayTexts.empty())
+    ok = set.Write(overlay, EncodeOverlayFile(OverlayTexts));
+  else if (ok && HoldsOverlayFile(overlay))
+    ok = set.Remove(overlay);  // no texts: none left over from an earlier save
+  else if (ok)
+    ok = files::KindOf(overlay) != files::EntryKind::Other;
+  if (ok && set.Commit()) return true;
+  MessageNumber = CannotOpenFile;
+  return false;
 }

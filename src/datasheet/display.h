@@ -21,6 +21,7 @@ struct GridGeometry {
   int GridTop = 3;   // line of the first shown row; the labels are one line above
   int FirstShownRow = 1;
   int FirstShownColumn = 1;
+  int SpaceWidth = 80;  // characters of the space laid out (the window's or the paper's)
 };
 
 // The geometry of the grid on the screen (and, while printing, on paper).
@@ -49,7 +50,8 @@ std::string TitleLineText(const DataSheet& sheet);  // "Data NAME is "
 // Each shown column's text centred in ColumnWidth: every label in the
 // two-variable mode, otherwise only the first shown column's.
 std::string LabelLineText(const DataSheet& sheet, const GridGeometry& grid);
-// ValuePad blanks and the value in FieldWidth with Places decimals.
+// ValuePad blanks and the value in FieldWidth with Places decimals, made to
+// fit the rest of its column (and the space) without being cut.
 std::string CellText(const DataSheet& sheet, const GridGeometry& grid, int row, int column);
 // "Clms a..b of n; " when columns are hidden, "Rows a..b of n; " when rows
 // are, then the arrows that reveal them and "for more"; empty when all show.

@@ -57,6 +57,7 @@ GridGeometry LayoutGrid(const DataSheet& sheet, int width, int usableLines) {
   g.GridTop = std::max(3, (usableLines - g.ShownRows * sheet.RowHeight) / 2 + 3);
   g.FirstShownRow = 1;
   g.FirstShownColumn = 1;
+  g.SpaceWidth = width;
   return g;
 }
 
@@ -86,8 +87,13 @@ std::string LabelLineText(const DataSheet& sheet, const GridGeometry& grid) {
 }
 
 std::string CellText(const DataSheet& sheet, const GridGeometry& grid, int row, int column) {
+  // The value may use its column but for the last cell, which the next
+  // column's cleared box overlaps (and which keeps a blank between values),
+  // and never runs beyond the window: where the text would be cut there,
+  // FitReal gives a shorter one.
+  const int room = std::max(1, std::min(grid.ColumnWidth - 1, grid.SpaceWidth) - grid.ValuePad);
   return std::string(grid.ValuePad, ' ') +
-         FormatReal(sheet.Value(row, column), sheet.FieldWidth, sheet.Places);
+         FitReal(sheet.Value(row, column), sheet.FieldWidth, sheet.Places, room);
 }
 
 std::string StatusLineText(const DataSheet& sheet, const GridGeometry& grid) {

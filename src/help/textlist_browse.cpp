@@ -37,8 +37,13 @@ class Viewer {
 
 void Viewer::DrawFooter() {
   MoveToCell(1, rows_);
-  std::string keys = std::string{24, 25} + " PgDn etc";
-  if (window_ == 2) keys += "  ENTER search";
+  const std::string arrows = std::string{24, 25} + " PgDn etc";
+  std::string keys = window_ == 2 ? arrows + "  ENTER search" : arrows;
+  // "Esc" takes the last three cells and a blank goes before it; a hint that
+  // would run into it loses the search note, then whatever still does not fit.
+  const size_t room = std::max(0, columns_ - 4);
+  if (keys.size() > room) keys = arrows;
+  if (keys.size() > room) keys.resize(room);
   WriteHot(keys);
   MoveToCell(columns_ - 2, rows_);
   WriteHot("Esc");
@@ -55,10 +60,13 @@ void Viewer::DrawPage() {
   }
 }
 
-// Looks from the line after the top line on, so that searching again for the
-// same text finds its next place. Nothing changes when no line matches.
+// Looks from the line after the top line on, or after the found line while it
+// is on the page (near the end of the list it need not be the top line), so
+// that searching again for the same text finds its next place. Nothing
+// changes when no line matches.
 void Viewer::Search() {
-  int line = FindLine(TextListLines(), top_, SearchText);
+  const bool foundShown = found_ >= top_ && found_ < top_ + visible_;
+  int line = FindLine(TextListLines(), foundShown ? found_ : top_, SearchText);
   if (line == 0) return;
   found_ = line;
   foundCopy_ = HighlightMatch(TextListLine(line), SearchText);

@@ -16,13 +16,9 @@
 
 namespace {
 
+// A label no wider than the window (one that does not fit is not drawn).
 std::string Real(long double x) {
-  return FormatReal(x, Sheet.FieldWidth, Sheet.Places);
-}
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
+  return FitReal(x, Sheet.FieldWidth, Sheet.Places, ScreenWindow[PlotWindow].columns);
 }
 
 void Line(long double x1, long double y1, long double x2, long double y2) {

@@ -15,8 +15,9 @@ namespace {
 
 const std::string TenBlanks(10, ' ');
 
+// A number in exactly its field, so that the columns kept below never cut one.
 std::string Real(long double x) {
-  return FormatReal(x, Sheet.FieldWidth, Sheet.Places);
+  return FitReal(x, Sheet.FieldWidth, Sheet.Places, Sheet.FieldWidth);
 }
 
 std::string RightAligned(int value, int width) {

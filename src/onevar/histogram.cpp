@@ -2,6 +2,7 @@
 // class counts.
 #include "onevar/histogram.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,22 @@ struct ShownHistogram {
 };
 ShownHistogram histogramShown[10] = {};
 
+// Text cells the labels need beside the axes box: the x labels take the last
+// line, the vertical y labels the third column.
+constexpr long double LabelLines = 1.5L, LabelColumns = 4.0L;
+
+// The margin before a box of `extent` units that leaves `cells` of the
+// window's `count` cells free, given the margin `other` on the far side:
+// m * count / (m + extent + other) >= cells.
+long double MarginForCells(long double cells, long double count, long double extent,
+                           long double other) {
+  return count > cells ? cells * (extent + other) / (count - cells) : 0;
+}
+
 // The axes box in class units and the plot range around it, with room on the
-// left and at the bottom for the labels.
+// left and at the bottom for the labels. The margins grow with the counts;
+// with few classes or low counts (none at all: an empty histogram) they are
+// widened to the cells the labels need, so the frame never runs through them.
 void SetHistogramRange() {
   const long double g = GroupCount, top = ClassTable.MaxCount;
   const long double C = ScreenWindow[PlotWindow].columns, L = ScreenWindow[PlotWindow].rows;
@@ -37,10 +52,13 @@ void SetHistogramRange() {
   ScatterState.BoxRight = g + 1;
   ScatterState.BoxBottom = -1;
   ScatterState.BoxTop = top + 1;
-  PlotRange.XMin = -1 - 5 * g / C;
-  PlotRange.XMax = g + 1 + 2 * g / C;
-  PlotRange.YMin = -1 - 2 * top / L;
-  PlotRange.YMax = top + 1 + top / L;
+  const long double right = 2 * g / C, above = top / L;
+  const long double left = std::max(5 * g / C, MarginForCells(LabelColumns, C, g + 2, right));
+  const long double below = std::max(2 * top / L, MarginForCells(LabelLines, L, top + 2, above));
+  PlotRange.XMin = -1 - left;
+  PlotRange.XMax = g + 1 + right;
+  PlotRange.YMin = -1 - below;
+  PlotRange.YMax = top + 1 + above;
   SetPlotFrameFromRange();
 }
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/files_detail.h"
@@ -26,19 +28,6 @@ bool WriteFully(int fd, const uint8_t* data, std::size_t size) {
     size -= static_cast<std::size_t>(written);
   }
   return true;
-}
-
-// An existing symbolic link is written through, so the link stays a link.
-std::string WriteTarget(const std::string& name) {
-  std::string path = ResolvePath(name);
-  struct stat info;
-  if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* real = realpath(path.c_str(), nullptr)) {
-      path = real;
-      std::free(real);
-    }
-  }
-  return path;
 }
 
 // The permissions of the file being replaced, or the usual ones for a new file
@@ -70,7 +59,19 @@ bool DeleteFile(const std::string& name) {
   return false;
 }
 
+EntryKind KindOf(const std::string& name) {
+  std::string path = ResolvePath(name);
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) return EntryKind::None;
+  if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) return EntryKind::Other;
+  return S_ISREG(info.st_mode) ? EntryKind::Regular : EntryKind::Other;
+}
+
 bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes) {
+  return ReadFirst(name, SIZE_MAX, bytes);
+}
+
+bool ReadFirst(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
   std::string path = ResolvePath(name);
   // Non-blocking, so opening a named pipe returns at once and is then refused.
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -85,10 +86,10 @@ bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes) {
     return false;
   }
   std::vector<uint8_t> data;
-  data.reserve(static_cast<std::size_t>(info.st_size));
+  data.reserve(std::min(limit, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))));
   uint8_t buffer[65536];
-  for (;;) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
+  while (data.size() < limit) {
+    ssize_t got = read(fd, buffer, std::min(sizeof buffer, limit - data.size()));
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -103,18 +104,38 @@ bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes) {
-  std::string path = WriteTarget(name);
+namespace detail {
+
+// A link that leads to a regular file is written through, so the link stays
+// a link; anything else that holds the name is never replaced.
+bool ReplaceableTargetOf(const std::string& name, std::string& path) {
+  path = ResolvePath(name);
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) return true;  // nothing there: a new file
+  if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (char* real = realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+    return true;
+  }
+  if (S_ISREG(info.st_mode)) return true;
+  SetError("cannot write " + path + ": not a regular file");
+  return false;
+}
+
+bool WriteTemporary(const std::string& path, const std::vector<uint8_t>& bytes,
+                    std::string& temporary) {
   PathParts parts = SplitPath(path);
   if (parts.name.empty() && parts.extension.empty()) {
-    detail::SetError("cannot write \"" + name + "\": no file name");
+    SetError("cannot write \"" + path + "\": no file name");
     return false;
   }
   // Hidden, so a directory listing never shows a half-written file.
-  std::string temporary = parts.directory + "." + parts.name + parts.extension + ".XXXXXX";
+  temporary = parts.directory + "." + parts.name + parts.extension + ".XXXXXX";
   int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    detail::SetErrnoError("cannot create", path);
+    SetErrnoError("cannot create", path);
     return false;
   }
   bool ok = WriteFully(fd, bytes.data(), bytes.size()) && fchmod(fd, ModeFor(path)) == 0;
@@ -123,8 +144,20 @@ bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes) {
     ok = false;
     saved = errno;
   }
-  if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
-  if (!ok) errno = saved;
+  if (ok) return true;
+  errno = saved;
+  SetErrnoError("cannot write", path);
+  unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace detail
+
+bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::string path, temporary;
+  if (!detail::ReplaceableTargetOf(name, path)) return false;
+  if (!detail::WriteTemporary(path, bytes, temporary)) return false;
+  if (rename(temporary.c_str(), path.c_str()) == 0) return true;
   detail::SetErrnoError("cannot write", path);
   unlink(temporary.c_str());
   return false;

@@ -20,6 +20,11 @@ namespace files {
 // name as given. A relative name stays relative.
 std::string ResolvePath(const std::string& name);
 bool FileExists(const std::string& name);  // an existing entry that is not a directory
+// What a name stands for on the host: nothing at all (not even a dangling
+// link), a regular file or a link that leads to one, or anything else (a
+// directory, a device, a named pipe, a socket, a link to one, a dangling link).
+enum class EntryKind { None, Regular, Other };
+EntryKind KindOf(const std::string& name);
 bool DirectoryExists(const std::string& name);
 bool DeleteFile(const std::string& name);
 std::string CurrentDirectory();  // "" when the host cannot tell
@@ -46,9 +51,45 @@ const std::string& LastError();
 // Whole-file helpers for the fixed-record files (1, 2, 10 and 71-byte records).
 // Only regular files are read (a device or pipe would hang or never end).
 bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes);
+// The first `limit` bytes of a regular file (all of a shorter one): a file is
+// read only as far as the layout that reads it can hold, whatever its size.
+bool ReadFirst(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes);
 // Writes to a temporary file beside the target and renames it into place, so a
-// failed write never leaves a half-written file in place of a good one.
+// failed write never leaves a half-written file in place of a good one. Only a
+// regular file is ever replaced (through a link that leads to one, which stays
+// a link); a name held by anything else (KindOf Other) is refused and left as
+// it was.
 bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes);
+
+// Several files replaced as one: each is written to a temporary file beside
+// its target first; Commit then puts them all in place, or, when any step
+// fails, puts every file back as it was (the old files are kept by a hard link
+// or moved aside under a hidden name, never copied, so the restore costs
+// nothing whatever their size). Names held by anything but a regular file are
+// refused (KindOf Other). What is not committed is discarded.
+class FileSetReplacement {
+ public:
+  FileSetReplacement() = default;
+  FileSetReplacement(const FileSetReplacement&) = delete;
+  FileSetReplacement& operator=(const FileSetReplacement&) = delete;
+  ~FileSetReplacement();
+  bool Write(const std::string& name, const std::vector<uint8_t>& bytes);
+  // The file of that name goes (nothing happens when there is none).
+  bool Remove(const std::string& name);
+  bool Commit();
+
+ private:
+  struct Step {
+    std::string target;     // the host path replaced or removed
+    std::string temporary;  // the new contents; empty for a removal
+    std::string backup;     // the old file while the set is committed
+    bool existed = false;
+    bool done = false;  // the target was changed (kept aside or replaced)
+  };
+  void Discard();
+  void RollBack();
+  std::vector<Step> steps_;
+};
 // Text lines without their line ends (LF or CR LF). Any byte is kept as it is,
 // except a Ctrl-Z at the very end of the file, the old end-of-file mark.
 bool ReadLines(const std::string& name, std::vector<std::string>& lines);
@@ -79,6 +120,11 @@ struct DirEntry {
 // the directory cannot be read.
 bool ListDirectory(const std::string& dir, const std::string& pattern, bool wantDirectories,
                    std::vector<DirEntry>& entries);
+// The host names of every entry of dir that match the pattern, of any kind
+// (files, directories, devices, pipes, links, dangling ones, hidden names),
+// "." and ".." left out; in the order the host lists them. For questions of
+// existence, where a name taken by anything counts.
+bool ListNames(const std::string& dir, const std::string& pattern, std::vector<std::string>& names);
 // DOS wildcard matching: name and extension (after the last ".") are matched
 // separately; "*" matches any run of characters, "?" any one character or none
 // at the end of its part; a pattern without "." matches only names without an

@@ -1,6 +1,7 @@
 // Pieces shared by the files_*.cpp sources; not part of the platform face.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ inline char FoldCase(char c) {
 bool EqualNoCase(const std::string& a, const std::string& b);
 // Case-insensitive order, ties broken byte by byte, so any listing is deterministic.
 bool LessNoCase(const std::string& a, const std::string& b);
+
+// The host path a write of name replaces (a link to a regular file leads to
+// that file); false, with the error set, when the name is held by anything
+// but a regular file.
+bool ReplaceableTargetOf(const std::string& name, std::string& path);
+// The bytes in a new hidden temporary file beside path, with the permissions
+// of the file at path (or the usual ones); false, with nothing left behind,
+// when it cannot be written whole.
+bool WriteTemporary(const std::string& path, const std::vector<uint8_t>& bytes,
+                    std::string& temporary);
 
 // The components of a typed path, split at "\" and "/"; empty components are
 // dropped. absolute tells whether the path started with a separator.

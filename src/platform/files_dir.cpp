@@ -100,6 +100,30 @@ bool ListDirectory(const std::string& dir, const std::string& pattern, bool want
   return true;
 }
 
+bool ListNames(const std::string& dir, const std::string& pattern,
+               std::vector<std::string>& names) {
+  std::string path = ResolvePath(dir.empty() ? "." : dir);
+  DIR* handle = opendir(path.c_str());
+  if (handle == nullptr) {
+    detail::SetErrnoError("cannot list", path);
+    return false;
+  }
+  std::vector<std::string> found;
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(handle);
+    if (entry == nullptr) break;
+    std::string name = entry->d_name;
+    if (name != "." && name != ".." && MatchesPattern(name, pattern)) found.push_back(name);
+  }
+  bool readFailed = errno != 0;
+  if (readFailed) detail::SetErrnoError("cannot list", path);
+  closedir(handle);
+  if (readFailed) return false;
+  names = std::move(found);
+  return true;
+}
+
 int64_t FreeDiskSpace(const std::string& path) {
   std::string place = FullPath(ResolvePath(path.empty() ? "." : path));
   for (;;) {

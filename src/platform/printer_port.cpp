@@ -2,62 +2,132 @@
 // the environment, or a sink installed by a test.
 #include "platform/printer_port.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/printer_command.h"
 
 namespace printer {
 
 namespace {
 
-// Appends to a file, or pipes into a command when the destination starts with
-// "|". The stream is opened on first use and closed at the end of each job.
+int waitLimitMs = DefaultPortWaitMs;
+
+// Waits until a write on fd would not block (it may still fail: a closed
+// pipe reports at once, and the write then refuses), at most the wait limit;
+// false when the time ran out.
+bool WaitWritable(int fd) {
+  pollfd p{fd, POLLOUT, 0};
+  for (;;) {
+    int n = poll(&p, 1, waitLimitMs);
+    if (n < 0 && errno == EINTR) continue;
+    return n > 0;
+  }
+}
+
+// Appends to a file (or writes to a device or named pipe), or pipes into a
+// command when the destination starts with "|". The destination is opened on
+// first use and closed at the end of each job. Everything is non-blocking
+// with a bounded wait: a pipe nobody reads cannot even be opened, and a
+// destination that accepts nothing for the wait limit fails, so printing
+// never hangs the program.
 class StreamSink : public PortSink {
  public:
   explicit StreamSink(std::string destination) : destination_(std::move(destination)) {}
   ~StreamSink() override { Close(); }
 
-  uint8_t Status() override { return (!failed_ && Open()) ? (NotBusy | Selected) : IoError; }
+  // Before a job (nothing sent yet) the destination must take bytes within
+  // the wait limit; one that does not is busy ("check printer").
+  uint8_t Status() override {
+    if (failed_ || !Open()) return IoError;
+    if (!started_ && !WaitWritable(fd_)) return Selected | TimeOut;
+    return NotBusy | Selected;
+  }
 
   bool SendByte(uint8_t byte) override {
-    if (!failed_ && (!Open() || std::fputc(byte, stream_) == EOF)) failed_ = true;
+    if (failed_ || !Open()) {
+      failed_ = true;
+      return false;
+    }
+    started_ = true;
+    pending_.push_back(byte);
+    if (pending_.size() >= ChunkBytes && !WriteOut()) failed_ = true;
     return !failed_;
   }
 
   bool Flush() override {
-    bool ok = !failed_ && Close();
+    bool ok = !failed_ && (fd_ < 0 || WriteOut());
+    ok = Close() && ok;
     failed_ = false;
     return ok;
   }
 
  private:
+  static constexpr std::size_t ChunkBytes = 512;
+
   bool IsCommand() const { return !destination_.empty() && destination_[0] == '|'; }
 
   bool Open() {
-    if (stream_ != nullptr) return true;
+    if (fd_ >= 0) return true;
     if (IsCommand()) {
       // A command that ends early must turn into a refused byte, not kill the
       // program with SIGPIPE.
       std::signal(SIGPIPE, SIG_IGN);
-      stream_ = popen(destination_.c_str() + 1, "w");
+      fd_ = detail::StartCommand(destination_.substr(1), command_);
+      if (fd_ < 0) command_ = -1;
     } else {
-      stream_ = std::fopen(destination_.c_str(), "ab");
+      // A named pipe without a reader refuses at once (ENXIO) instead of
+      // waiting for one.
+      fd_ =
+          open(destination_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     }
-    return stream_ != nullptr;
+    started_ = false;
+    return fd_ >= 0;
   }
 
-  // true when everything reached the file, or the command ran and succeeded.
+  // Writes what is pending; each stretch without progress may last the wait
+  // limit.
+  bool WriteOut() {
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < pending_.size()) {
+      ssize_t n = write(fd_, pending_.data() + done, pending_.size() - done);
+      if (n > 0)
+        done += static_cast<std::size_t>(n);
+      else if (n < 0 && errno == EINTR)
+        continue;
+      else
+        ok = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable(fd_);
+    }
+    pending_.clear();
+    return ok;
+  }
+
+  // true when everything reached the destination, or the command ran and
+  // succeeded. A command gets ten wait limits to finish its job.
   bool Close() {
-    if (stream_ == nullptr) return true;
-    bool ok = IsCommand() ? pclose(stream_) == 0 : std::fclose(stream_) == 0;
-    stream_ = nullptr;
+    pending_.clear();
+    if (fd_ < 0) return true;
+    bool ok = close(fd_) == 0;
+    if (command_ >= 0) ok = detail::EndCommand(command_, 10 * waitLimitMs) && ok;
+    command_ = -1;
+    fd_ = -1;
     return ok;
   }
 
   std::string destination_;
-  std::FILE* stream_ = nullptr;
-  bool failed_ = false;  // a byte was refused during this job
+  int fd_ = -1;
+  pid_t command_ = -1;  // the command's process; fd_ is its pipe
+  std::vector<uint8_t> pending_;
+  bool started_ = false;  // bytes were sent since the destination was opened
+  bool failed_ = false;   // a byte was refused during this job
 };
 
 std::unique_ptr<PortSink> sinks[2];
@@ -95,6 +165,10 @@ bool SendByte(int port, uint8_t byte) {
 bool FlushPort(int port) {
   PortSink* sink = SinkOf(port);
   return sink && sink->Flush();
+}
+
+void SetPortWaitLimit(int milliseconds) {
+  waitLimitMs = std::max(0, milliseconds);
 }
 
 void InstallSink(int port, std::unique_ptr<PortSink> sink) {

@@ -31,19 +31,27 @@ class PortSink {
 
 // port 1 or 2; any other port reports TimeOut | IoError and refuses every byte.
 // A file or command sink reports NotBusy | Selected while it works, and IoError
-// alone (not selected) when its file cannot be opened or a write failed.
+// alone (not selected) when its file cannot be opened (a named pipe nobody
+// reads cannot) or a write failed. Nothing waits for long: before a job a
+// destination that takes no byte within the wait limit reports Selected |
+// TimeOut (busy), and during a job a write that makes no progress for the
+// wait limit is refused.
 uint8_t PortStatus(int port);
 bool SendByte(int port, uint8_t byte);
 // The end of a print job: a file sink writes out what it holds; a command sink
 // closes its pipe so that the command gets the whole job (the next byte starts
-// the command again). A sink that failed during the job is reset, so the next
-// readiness check tries the destination afresh. Call it once per job, not per
-// block: each call hands a command a separate job. false when the last bytes
-// could not be written or the command reported failure.
+// the command again) and waits ten wait limits at most for it to end. A sink that failed during the
+// job is reset, so the next readiness check tries the destination afresh. Call it once per job, not
+// per block: each call hands a command a separate job. false when the last bytes could not be
+// written or the command reported failure.
 bool FlushPort(int port);
 // Replaces the port's sink; nullptr goes back to the default sink, whose
 // destination is read from the environment again.
 void InstallSink(int port, std::unique_ptr<PortSink> sink);
+// How long a file or command sink waits for its destination to take bytes
+// (a few seconds, as a printer that is merely slow needs); tests shorten it.
+constexpr int DefaultPortWaitMs = 3000;
+void SetPortWaitLimit(int milliseconds);
 std::string PortDestination(int port);  // what the default sink writes to
 
 // A sink for tests: records bytes, reports the given status, refuses the bytes

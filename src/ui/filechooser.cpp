@@ -17,7 +17,7 @@ std::string FileChosenExtension;
 
 namespace {
 
-constexpr uint8_t NothingEntered = 12, ExistsQuestion = 21, CannotOpenFile = 14;
+constexpr uint8_t NothingEntered = 12, ExistsQuestion = 21, CannotOpenFile = 14, NameNotUnique = 44;
 
 // Host names may hold "@", which WriteHot would take as a hot-letter mark.
 std::string Literal(const std::string& text) {
@@ -201,13 +201,16 @@ void FileAs() {
   std::string text = FileDirectory + FileBaseName;
   EditLine(text, true);
   if (MessageNumber == 0) {
-    TypedFileName typed = SplitTypedFileName(text, FileBaseName);
+    TypedFileName typed = SplitTypedFileName(text, FileDirectory, FileBaseName);
     if (typed.baseName.empty()) {
       FileDirectory = typed.directory;
       FileBaseName.clear();
       MessageNumber = NothingEntered;
     } else if (!IsUsableBaseName(typed.baseName)) {
       MessageNumber = CannotOpenFile;
+    } else if (!typed.offeredName && BaseNameAmbiguous(typed.directory, typed.baseName)) {
+      // Typed in upper case, the name would stand for either of two sets.
+      MessageNumber = NameNotUnique;
     } else {
       FileDirectory = typed.directory;
       FileBaseName = typed.baseName;

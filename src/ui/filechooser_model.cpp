@@ -105,15 +105,18 @@ std::string FitDirectoryText(const std::string& directory, int cells) {
   return "..." + directory.substr(directory.size() - (cells - 3));
 }
 
-TypedFileName SplitTypedFileName(const std::string& text, const std::string& currentBaseName) {
+TypedFileName SplitTypedFileName(const std::string& text, const std::string& currentDirectory,
+                                 const std::string& currentBaseName) {
   files::PathParts parts = files::SplitPath(text);
   TypedFileName result{parts.directory, parts.name};
-  if (static_cast<int>(result.baseName.size()) > TypedBaseNameLimit) {
-    if (EqualNoCase(result.baseName, currentBaseName))
-      result.baseName = currentBaseName;
-    else
-      result.baseName.resize(TypedBaseNameLimit);
-  }
+  const bool sameDirectory = EqualNoCase(result.directory, currentDirectory);
+  const bool sameName = !result.baseName.empty() && EqualNoCase(result.baseName, currentBaseName);
+  if (sameDirectory) result.directory = currentDirectory;
+  if (sameName)
+    result.baseName = currentBaseName;
+  else if (static_cast<int>(result.baseName.size()) > TypedBaseNameLimit)
+    result.baseName.resize(TypedBaseNameLimit);
+  result.offeredName = sameDirectory && sameName;
   return result;
 }
 
@@ -127,6 +130,15 @@ bool IsUsableBaseName(const std::string& name) {
 }
 
 bool BaseNameExists(const std::string& directory, const std::string& baseName) {
-  std::vector<files::DirEntry> entries;
-  return files::ListDirectory(directory, baseName + ".*", true, entries) && !entries.empty();
+  std::vector<std::string> names;
+  return files::ListNames(directory, baseName + ".*", names) && !names.empty();
+}
+
+bool BaseNameAmbiguous(const std::string& directory, const std::string& baseName) {
+  std::vector<std::string> names;
+  if (!files::ListNames(directory, baseName + ".*", names)) return false;
+  for (size_t i = 0; i < names.size(); ++i)
+    for (size_t j = i + 1; j < names.size(); ++j)
+      if (EqualNoCase(names[i], names[j])) return true;  // listed names differ
+  return false;
 }

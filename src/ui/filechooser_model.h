@@ -60,17 +60,24 @@ std::string EnterDirectory(const std::string& directory, const std::string& name
 std::string FitDirectoryText(const std::string& directory, int cells);
 
 // A typed "File as" text split into directory and base name; the extension is
-// dropped. A name longer than 8 characters is cut to 8 unless it is the
-// current base name itself (case-insensitively): a long host name offered back
-// and accepted keeps naming its file.
+// dropped. A directory or name equal to the current one but for case (the
+// entry raises letters to upper case) keeps the current spelling: the host
+// spelling offered back and accepted keeps naming the set that was loaded,
+// also where other host names differ from it only by case. Any other name
+// longer than 8 characters is cut to 8.
 struct TypedFileName {
   std::string directory;
   std::string baseName;
+  bool offeredName = false;  // directory and name are the current ones
 };
-TypedFileName SplitTypedFileName(const std::string& text, const std::string& currentBaseName);
+TypedFileName SplitTypedFileName(const std::string& text, const std::string& currentDirectory,
+                                 const std::string& currentBaseName);
 // False for names no file should have: wildcards, control characters, bytes
 // above 126, "." and "..".
 bool IsUsableBaseName(const std::string& name);
 // Whether any entry named directory + baseName + ".*" exists (any extension,
-// files and directories).
+// any kind of entry: files, directories, devices, pipes, links).
 bool BaseNameExists(const std::string& directory, const std::string& baseName);
+// Whether two host entries named directory + baseName + ".*" differ only by
+// case (Mine.FMA and MINE.FMA): a typed name cannot tell which one it means.
+bool BaseNameAmbiguous(const std::string& directory, const std::string& baseName);

@@ -82,8 +82,9 @@ void FillMessageTable() {
       {35, "press any key"},      {36, "inconsistent data"},   {37, "done"},
       {38, "overflow"},           {39, "Home to see credits"}, {40, "division by zero"},
       {41, "check printer"},      {42, "floating points"},     {43, "fixed points"},
+      {44, "name not unique"},
   };
-  for (int n = 1; n <= 43; ++n) MessageTable[n].clear();
+  for (int n = 1; n <= 44; ++n) MessageTable[n].clear();
   for (const auto& e : entries) SetMessageText(e.number, e.text);
 }
 

@@ -14,7 +14,9 @@ extern uint8_t MessageNumber;
 constexpr int MessageCount = 65;
 constexpr int MessageTextLimit = 20;
 
-// Stores the framework's entries 1..43 (the others stay as they are).
+// Stores the framework's entries 1..44 (the others stay as they are); 44
+// "name not unique" refuses a typed file name that two host files share but
+// for case.
 void FillMessageTable();
 // Sets entry number (1..65) to text, cut to 20 characters.
 void SetMessageText(int number, const std::string& text);

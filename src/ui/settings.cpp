@@ -2,10 +2,8 @@
 // and the file's reading and writing.
 #include "ui/settings.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -109,20 +107,13 @@ void ReadSettings() {
   // Only the first 44 bytes matter; a longer file is read no further. Anything
   // but a regular file (a directory, a pipe) counts as no file.
   std::string path = files::ResolvePath(SettingsFileName);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    if (PaletteCapable) LoadPalette();
-    return;
-  }
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    uint8_t bytes[SettingsFileBytes];
-    size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    bool failed = std::ferror(file) != 0;
-    if (std::fclose(file) != 0) failed = true;
+  std::vector<uint8_t> bytes;
+  if (files::KindOf(path) == files::EntryKind::Regular) {
+    bool read = files::ReadFirst(path, SettingsFileBytes, bytes);
     SettingsWords words{};
-    int count = DecodeSettings(bytes, got, words);
+    int count = DecodeSettings(bytes.data(), bytes.size(), words);
     ApplySettings(words, count);
-    if (failed || count < SettingsWordCount) MessageNumber = 28;
+    if (!read || count < SettingsWordCount) MessageNumber = 28;
   }
   if (PaletteCapable) LoadPalette();
 }
@@ -130,8 +121,14 @@ void ReadSettings() {
 void WriteSettings() {
   // files::WriteAll replaces the file only once all bytes are written, so a
   // failed Alt-H never leaves a damaged file behind.
-  // An existing file is replaced under its own name, whatever its case.
-  bool written =
-      files::WriteAll(files::ResolvePath(SettingsFileName), EncodeSettings(GatherSettings()));
+  // An existing file is replaced under its own name, whatever its case; a
+  // name held by anything but a file (a directory, a device, a named pipe, a
+  // link to one) is left as it is: "cannot open file".
+  const std::string path = files::ResolvePath(SettingsFileName);
+  if (files::KindOf(path) == files::EntryKind::Other) {
+    MessageNumber = 14;
+    return;
+  }
+  bool written = files::WriteAll(path, EncodeSettings(GatherSettings()));
   MessageNumber = written ? 37 : 28;
 }

@@ -168,8 +168,18 @@ extern bool FloatingPointSwitch;
 // x in fixed form with places decimals, right-aligned in width characters,
 // fewer decimals or the scientific form (1.2346E+10) when it does not fit.
 std::string FormatReal(long double x, int width, int places);
+// The text from its first non-blank character on.
+std::string WithoutLeadingBlanks(const std::string& text);
+// FormatReal's text when it fits in `room` characters; otherwise one that
+// fits and means the same number (its leading blanks dropped, fewer decimals
+// or fewer significant digits, down to one: "1E+100"), right-aligned within
+// min(width, room); when not even that fits, a run of "*". A number is never
+// cut into another number.
+std::string FitReal(long double x, int width, int places, int room);
 // Clears cells c1..c2 of the row and writes the value there, cut to fit.
 void WriteIntField(int c1, int c2, int row, int32_t value);
+// Clears cells c1..c2 of the row and writes FormatReal's text there, made to
+// fit the cells (up to the window's edge) by FitReal.
 void WriteRealField(int c1, int c2, int row, int width, int places, long double x);
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "ui/layout.h"
 #include "ui/toolkit.h"
 
 bool FloatingPointSwitch = false;
@@ -92,6 +93,11 @@ std::string NonFiniteText(long double x, int width) {
 
 }  // namespace
 
+std::string WithoutLeadingBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
 std::string FormatReal(long double x, int width, int places) {
   width = std::clamp(width, 0, WidthLimit);
   if (!std::isfinite(x)) return NonFiniteText(x, width);
@@ -117,6 +123,26 @@ std::string FormatReal(long double x, int width, int places) {
   return (tooLong || k < zeros) ? t.text : s;
 }
 
+std::string FitReal(long double x, int width, int places, int room) {
+  room = std::clamp(room, 0, WidthLimit);
+  std::string s = FormatReal(x, width, places);
+  if (static_cast<int>(s.size()) <= room) return s;
+  // A shorter text is right-aligned where the field ends (or the room does).
+  const int aligned = std::min(std::max(width, 1), room);
+  auto fitted = [&](std::string t) -> std::string {
+    t = WithoutLeadingBlanks(t);
+    if (static_cast<int>(t.size()) > room) return {};
+    return std::string(std::max(0, aligned - static_cast<int>(t.size())), ' ') + t;
+  };
+  std::string t;
+  if (std::isfinite(x)) {
+    t = fitted(s);  // only its leading blanks were too many
+    if (t.empty()) t = fitted(FormatReal(x, room, places));  // laid out for the room
+    if (t.empty()) t = fitted(ScientificForm(x, 1).text);    // one digit: "1E+100"
+  }
+  return t.empty() ? std::string(aligned, '*') : t;
+}
+
 void WriteIntField(int c1, int c2, int row, int32_t value) {
   ClearCells(c1, row, c2, row);
   std::string s = std::to_string(value);
@@ -126,5 +152,7 @@ void WriteIntField(int c1, int c2, int row, int32_t value) {
 
 void WriteRealField(int c1, int c2, int row, int width, int places, long double x) {
   ClearCells(c1, row, c2, row);
-  gfx::OutText(FormatReal(x, width, places));
+  // The field ends at c2 or at the window's edge, whichever comes first.
+  const int room = std::min(c2, ScreenWindow[0].columns) - c1 + 1;
+  gfx::OutText(FitReal(x, width, places, room));
 }

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "file_bytes.h"
 #include "sheet_fixture.h"
 #include "support/play.h"
@@ -314,6 +316,64 @@ TEST(OverlayFile, DamagedFilesGiveAtMostTwentyWholeTexts) {
   EXPECT_EQ(dropped, 1);
 }
 
+// Only the program's own overlay layout counts as an overlay file: a save
+// without texts removes nothing else of that name.
+TEST(OverlayFile, OnlyTheOverlayLayoutIsAnOverlayFile) {
+  Bytes twenty;
+  for (int k = 0; k < 20; ++k) twenty += OverlayRecord(k, -k, "t");
+  Bytes nan = NaN() + Real(0);
+  nan.resize(71, 0);
+  const std::string latex = "\\documentclass{article}\n" + std::string(71 * 2 - 24, '%');
+  const struct {
+    const char* name;
+    Bytes bytes;
+    bool overlay;
+  } cases[] = {
+      {"one record", OverlayRecord(1, 2, "peak"), true},
+      {"twenty records", twenty, true},
+      {"an empty file", {}, false},
+      {"twenty-one records", twenty + OverlayRecord(0, 0, ""), false},
+      {"a record cut short",
+       [] {
+         Bytes b = OverlayRecord(1, 2, "x");
+         b.pop_back();
+         return b;
+       }(),
+       false},
+      {"a text longer than 50", OverlayRecord(1, 2, "x", 51), false},
+      {"a position that is no number", nan, false},
+      {"a text file of two records' size", Bytes(latex.begin(), latex.end()), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsOverlayFile(c.bytes), c.overlay) << c.name;
+}
+
+TEST_F(DataFileTest, ASaveWithoutTextsLeavesAForeignTexFileAlone) {
+  const std::string latex = "\\documentclass{article}\n\\begin{document}\n";
+  WriteFile(dir.File("paper.tex"), Bytes(latex.begin(), latex.end()));
+  ASSERT_TRUE(SaveDataSet(Base("PAPER")));
+  EXPECT_EQ(Read("paper.tex"), Bytes(latex.begin(), latex.end()));
+  WriteFile(dir.File("notes.tex"), OverlayRecord(1, 2, "old"));
+  ASSERT_TRUE(SaveDataSet(Base("NOTES")));
+  EXPECT_FALSE(dir.Exists("notes.tex"));
+}
+
+// A load reads no more of each file than its layout holds, so what follows
+// (here a megabyte of garbage) costs nothing and changes nothing.
+TEST_F(DataFileTest, ALoadReadsOnlyWhatTheLayoutsHold) {
+  const Bytes garbage(1 << 20, 0xFF);
+  WriteFile(Base() + ".FMA", ValueFile(2, 1, {4, 5}) + Reals({9, 1}) + garbage);
+  WriteFile(Base() + ".TXT", Labels({"Size"}) + Bytes(19, 0) + garbage);
+  Bytes tex;
+  for (int k = 0; k < 20; ++k) tex += OverlayRecord(k, k, "t");
+  WriteFile(Base() + ".TEX", tex + garbage);
+  ASSERT_TRUE(LoadDataSet(Base(), "SET"));
+  EXPECT_EQ(MessageNumber, 0);
+  EXPECT_EQ(Sheet.Value(2, 1), 5);
+  EXPECT_EQ(Sheet.FieldWidth, 9);
+  EXPECT_EQ(Sheet.Label(1), "Size");
+  EXPECT_EQ(OverlayTexts.size(), 20u);
+}
+
 TEST_F(DataFileTest, OverlayPositionThatIsNoNumberIsLeftOutWithANotice) {
   WriteFile(Base() + ".FMA", ValueFile(1, 1, {5}));
   Bytes nan = Infinity() + Real(0);
@@ -331,8 +391,8 @@ TEST_F(DataFileTest, SaveIntoMissingDirectoryReportsAndWritesNothing) {
   EXPECT_FALSE(dir.Exists("nowhere"));
 }
 
-// The label file cannot be written (its name is taken by a directory): the
-// value file written just before is put back, so the old set stays whole.
+// The label file's name is taken by a directory: nothing is written, so the
+// old set stays whole.
 TEST_F(DataFileTest, FailedSaveLeavesTheEarlierSetInPlace) {
   const Bytes oldValues = ValueFile(1, 1, {3}) + Reals({7, 3});
   WriteFile(Base() + ".FMA", oldValues);
@@ -346,6 +406,15 @@ TEST_F(DataFileTest, FailedSaveLeavesTheEarlierSetInPlace) {
   ASSERT_EQ(mkdir((Base("NEW2") + ".TXT").c_str(), 0755), 0);
   EXPECT_FALSE(SaveDataSet(Base("NEW2")));
   EXPECT_FALSE(dir.Exists("NEW2.FMA"));
+
+  // Likewise a pipe or a link to one in place of the overlay file.
+  ASSERT_EQ(mkfifo((Base("PIPED") + ".TEX").c_str(), 0600), 0);
+  OverlayTexts = {{{1, 2}, "t"}};
+  EXPECT_FALSE(SaveDataSet(Base("PIPED")));
+  OverlayTexts.clear();
+  EXPECT_FALSE(SaveDataSet(Base("PIPED")));
+  EXPECT_FALSE(dir.Exists("PIPED.FMA"));
+  EXPECT_TRUE(std::filesystem::is_fifo(Base("PIPED") + ".TEX"));
 }
 
 }  // namespace

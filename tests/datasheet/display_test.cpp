@@ -135,6 +135,37 @@ TEST(GridTexts, TitleAndCellText) {
   EXPECT_EQ(CellText(s, g, 2, 1), "  -12.5");
 }
 
+// A value wider than its column is written shorter, never cut into another
+// number: -1E100 was cut to "-1.0E+10", -12345678901.5 to "-1.2E+1".
+TEST(GridTexts, AValueTooWideForItsColumnIsShortenedNotCut) {
+  DataSheet s = MakeSheet(2, 2, 3);
+  s.Value(1, 1) = -1e100L;
+  s.Value(2, 1) = -12345678901.5L;
+  GridGeometry g = LayoutGrid(s, 56, 26);  // field 7, column 9, pad 1
+  EXPECT_EQ(CellText(s, g, 1, 1), " -1E+100");
+  s.FieldWidth = 4;
+  g = LayoutGrid(s, 56, 26);  // column 9, pad 2
+  EXPECT_EQ(CellText(s, g, 2, 1), "  -1E+10");
+  // The column's last cell stays blank (the next column's box overlaps it):
+  // field 6 in a column of 12 leaves 9 cells after the pad of 3.
+  s.FieldWidth = 6;
+  s.Label(1) = "Column   1";
+  g = LayoutGrid(s, 56, 26);
+  ASSERT_EQ(g.ColumnWidth, 12);
+  EXPECT_EQ(CellText(s, g, 1, 1), "   -1E+100");
+  s.FieldWidth = 4;
+  // Not even one digit fits in a column of 6: stars across the field.
+  s.Label(1) = s.Label(2) = s.Label(3) = "";
+  g = LayoutGrid(s, 56, 26);
+  EXPECT_EQ(CellText(s, g, 1, 1), " ****");
+  // A column wider than the window ends at the window's edge.
+  s.FieldWidth = 23;
+  s.Places = 3;
+  s.Value(1, 1) = 123456.75L;
+  g = LayoutGrid(s, 12, 26);  // one column of 25, cut by a window of 12
+  EXPECT_EQ(CellText(s, g, 1, 1), "  123456.750");
+}
+
 struct ScrollCase {
   const char* name;
   int firstRow, firstColumn, key;
@@ -202,7 +233,7 @@ TEST(PrintedSheet, EightColumnsOfNineFitOnPaper) {
   EXPECT_EQ(lines[2].size(), 72u);
 }
 
-TEST(PrintedSheet, AValueWiderThanItsFieldStillGetsAFullColumn) {
+TEST(PrintedSheet, AValueWiderThanItsFieldIsShortenedToItsColumn) {
   DataSheet s = MakeSheet(2, 1, 2);
   s.Label(1) = "A";
   s.Label(2) = "B";
@@ -213,9 +244,8 @@ TEST(PrintedSheet, AValueWiderThanItsFieldStillGetsAFullColumn) {
   std::vector<std::string> lines = PrintedSheetLines(s);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "  A     B   ");
-  const std::string first = CellText(s, LayoutGrid(s, PaperWidth, PaperLines), 1, 1);
-  ASSERT_GT(first.size(), 6u);
-  EXPECT_EQ(lines[2], first + "    7 ");
+  // The value is shortened to its column, which keeps the columns in line.
+  EXPECT_EQ(lines[2], " 1E+8     7 ");
 }
 
 // ---------------------------------------------------------------------------

@@ -160,10 +160,9 @@ TEST_F(FileAsTest, ATypedExtensionIsDroppedAndNothingIsWritten) {
   FileAs();
   EXPECT_EQ(MessageNumber, 0);
   EXPECT_EQ(FileBaseName, "NEWDATA");
-  std::string upper = tree.Dir();
-  for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(FileDirectory, upper);
-  EXPECT_EQ(files::ResolvePath(FileDirectory), tree.Dir());
+  // The directory offered (raised to upper case by the entry) keeps its host
+  // spelling.
+  EXPECT_EQ(FileDirectory, tree.Dir());
   EXPECT_EQ(tree.EntryCount(), entries);
 }
 

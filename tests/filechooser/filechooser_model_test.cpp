@@ -3,6 +3,7 @@
 #include "ui/filechooser_model.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -151,10 +152,37 @@ TEST(SplitTypedFileName, DirectoryAndNameTheExtensionDropped) {
       {"", "", "", ""},
   };
   for (const Case& c : cases) {
-    TypedFileName typed = SplitTypedFileName(c.text, c.current);
+    TypedFileName typed = SplitTypedFileName(c.text, "", c.current);
     EXPECT_EQ(typed.directory, c.directory) << c.text;
     EXPECT_EQ(typed.baseName, c.baseName) << c.text;
   }
+}
+
+// The directory and name offered back keep their host spelling when accepted
+// (the entry raised them to upper case).
+TEST(SplitTypedFileName, TheOfferedNameKeepsItsHostSpelling) {
+  TypedFileName typed = SplitTypedFileName("/DATA/CLASS 7/MINE", "/data/Class 7/", "Mine");
+  EXPECT_EQ(typed.directory, "/data/Class 7/");
+  EXPECT_EQ(typed.baseName, "Mine");
+  EXPECT_TRUE(typed.offeredName);
+  typed = SplitTypedFileName("/DATA/CLASS 7/OTHER", "/data/Class 7/", "Mine");
+  EXPECT_EQ(typed.directory, "/data/Class 7/");
+  EXPECT_EQ(typed.baseName, "OTHER");
+  EXPECT_FALSE(typed.offeredName);
+  typed = SplitTypedFileName("/ELSEWHERE/MINE", "/data/", "Mine");
+  EXPECT_EQ(typed.directory, "/ELSEWHERE/");
+  EXPECT_FALSE(typed.offeredName);
+}
+
+TEST(BaseNameAmbiguous, TwoHostNamesThatDifferOnlyByCase) {
+  TempTree tree;
+  tree.File("Mine.FMA");
+  tree.File("MINE.FMA");
+  tree.File("one.fma");
+  tree.File("ONE.TXT");  // another extension: no doubt which file is which
+  EXPECT_TRUE(BaseNameAmbiguous(tree.Dir(), "MINE"));
+  EXPECT_FALSE(BaseNameAmbiguous(tree.Dir(), "ONE"));
+  EXPECT_FALSE(BaseNameAmbiguous(tree.Dir(), "NONE"));
 }
 
 TEST(IsUsableBaseName, RefusesWildcardsControlAndHighBytes) {
@@ -172,6 +200,12 @@ TEST(BaseNameExists, AnyExtensionAndAnyKindOfEntryCounts) {
   EXPECT_TRUE(BaseNameExists(tree.Dir(), "SURVEY"));
   EXPECT_FALSE(BaseNameExists(tree.Dir(), "SALE"));
   EXPECT_FALSE(BaseNameExists(tree.Dir("missing"), "SALES"));
+  // Pipes and links count too, also a link that leads nowhere.
+  ASSERT_EQ(mkfifo(tree.Path("PIPE.FMA").c_str(), 0600), 0);
+  std::filesystem::create_symlink("PIPE.FMA", tree.Path("topipe.tex"));
+  std::filesystem::create_symlink("nowhere", tree.Path("gone.txt"));
+  for (const char* name : {"PIPE", "TOPIPE", "GONE"})
+    EXPECT_TRUE(BaseNameExists(tree.Dir(), name)) << name;
 }
 
 }  // namespace

@@ -103,6 +103,32 @@ TEST_F(ViewerTest, SearchFindsTheNextPlaceAndHighlightsTheMatch) {
   EXPECT_EQ(MessageNumber, 0);
 }
 
+// Near the end the found line cannot be the top line; searching again still
+// moves on to the next place after it, and stays on the last one.
+TEST_F(ViewerTest, SearchAgainNearTheEndMovesOnFromTheFoundLine) {
+  const int places[] = {70, 75, 78};
+  const int expected[] = {70, 75, 78, 78};  // after 1, 2, 3, 4 searches
+  for (int searches = 1; searches <= 4; ++searches) {
+    std::string keys = "{End}{Enter}file{Enter}";
+    for (int k = 2; k <= searches; ++k) keys += "{Enter}{Enter}";
+    Start(keys + "{snap shown}{Esc}");
+    SearchText.clear();  // the list opens at its top
+    BeginTextList("Guide");
+    for (int i = 3; i <= 80; ++i)
+      AddTextLine(i == 70 || i == 75 || i == 78 ? "a file, line " + std::to_string(i) : "text",
+                  false);
+    BrowseTextList();
+    // The top is 80 - 27 + 1 = 54 throughout; only the found line shows its
+    // match ("file", cells 3..6) highlighted.
+    for (int line : places) {
+      const int row = line - 53;
+      EXPECT_EQ(Shown("shown", row), "a file, line " + std::to_string(line));
+      EXPECT_EQ(CellColours(3, row) == std::set<int>{HiliteColour}, line == expected[searches - 1])
+          << searches << " searches, line " << line;
+    }
+  }
+}
+
 TEST_F(ViewerTest, AStoredSearchTextOpensTheListAtItsFirstPlace) {
   Start("{snap open}{Esc}");
   SearchText = "TARGET";

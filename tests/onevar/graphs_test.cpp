@@ -89,6 +89,29 @@ TEST_F(GraphsTest, TheHistogramDrawsABarPerClassInsideTheScatterFrame) {
   EXPECT_EQ(ScatterState.RightLabel, 10);
 }
 
+// The frame leaves the last line to the x labels and the first three columns
+// to the vertical y labels, also with no value in any class (the margins that
+// grow with the counts are then 0) and with only two low classes.
+TEST_F(GraphsTest, TheHistogramFrameLeavesRoomForTheLabels) {
+  struct Case {
+    const char* name;
+    long double start;
+    int classes;
+  } cases[] = {{"no value in any class", 100, 2}, {"two classes", 0, 2}, {"ten classes", 0, 10}};
+  for (const Case& c : cases) {
+    PrepareOneTo(10, 5, c.classes);
+    GroupStart = c.start;
+    GroupWidth = c.start > 10 ? 1 : 10.0L / c.classes;
+    DrawHistogram();
+    const int rows = ScreenWindow[PlotWindow].rows;
+    EXPECT_LT(RowOf(ScatterState.BoxBottom), CellY(rows) - 1) << c.name;
+    EXPECT_GT(ColumnOf(ScatterState.BoxLeft), CellX(4)) << c.name;
+    // The labels are all there, on the last line and in column 3.
+    const std::vector<std::string> text = WindowText(PlotWindow);
+    EXPECT_EQ(text.back().substr(0, 5), "1.000") << c.name;
+  }
+}
+
 TEST_F(GraphsTest, TheBoxPlotMarksTheFiveValues) {
   PrepareOneTo(10, 5, 2);
   DrawBoxPlot();

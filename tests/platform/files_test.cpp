@@ -292,6 +292,113 @@ TEST_F(FilesTest, ReadAllRefusesWhatIsNotARegularFile) {
   EXPECT_FALSE(files::ReadLines(root + "/missing.txt", lines));
 }
 
+// Every kind of entry is told apart without being opened (a pipe would wait).
+TEST_F(FilesTest, KindOfSeesEveryKindOfEntry) {
+  Write("file.fma", "x");
+  fs::create_directory(root + "/dir.fma");
+  ASSERT_EQ(mkfifo((root + "/pipe.fma").c_str(), 0600), 0);
+  fs::create_symlink("file.fma", root + "/tofile.fma");
+  fs::create_symlink("pipe.fma", root + "/topipe.fma");
+  fs::create_symlink("nowhere", root + "/dangling.fma");
+  using files::EntryKind;
+  const std::pair<const char*, EntryKind> cases[] = {
+      {"FILE.FMA", EntryKind::Regular}, {"TOFILE.FMA", EntryKind::Regular},
+      {"DIR.FMA", EntryKind::Other},    {"PIPE.FMA", EntryKind::Other},
+      {"TOPIPE.FMA", EntryKind::Other}, {"DANGLING.FMA", EntryKind::Other},
+      {"MISSING.FMA", EntryKind::None},
+  };
+  for (const auto& [name, kind] : cases) EXPECT_EQ(files::KindOf(root + "/" + name), kind) << name;
+  EXPECT_EQ(files::KindOf("/dev/null"), EntryKind::Other);
+  std::vector<std::string> names;
+  ASSERT_TRUE(files::ListNames(root, "*.FMA", names));
+  EXPECT_EQ(names.size(), 6u);  // all of them, not only the file and the directory
+}
+
+// Only a regular file is replaced; whatever else holds the name stays.
+TEST_F(FilesTest, WriteAllReplacesNothingButARegularFile) {
+  fs::create_directory(root + "/dir.fma");
+  ASSERT_EQ(mkfifo((root + "/pipe.fma").c_str(), 0600), 0);
+  fs::create_symlink("pipe.fma", root + "/topipe.fma");
+  fs::create_symlink("nowhere", root + "/dangling.fma");
+  for (const char* name : {"DIR.FMA", "PIPE.FMA", "TOPIPE.FMA", "DANGLING.FMA"}) {
+    EXPECT_FALSE(files::WriteAll(root + "/" + name, {1, 2})) << name;
+    EXPECT_NE(files::LastError().find("not a regular file"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(root + "/dir.fma"));
+  EXPECT_TRUE(fs::is_fifo(root + "/pipe.fma"));
+  EXPECT_TRUE(fs::is_symlink(root + "/topipe.fma"));
+  EXPECT_TRUE(fs::is_symlink(root + "/dangling.fma"));
+  EXPECT_FALSE(fs::exists(root + "/nowhere"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 4);
+}
+
+// A read takes no more than it is asked for, whatever the file's size (a
+// sparse file of 1 GB here), and all of a shorter file.
+TEST_F(FilesTest, ReadFirstReadsOnlyAsFarAsAsked) {
+  Write("big.fma", "0123456789");
+  fs::resize_file(root + "/big.fma", std::uintmax_t{1} << 30);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(files::ReadFirst(root + "/BIG.FMA", 12, bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 0, 0}));
+  EXPECT_GE(bytes.capacity(), 12u);
+  EXPECT_LE(bytes.capacity(), 65536u);
+  Write("short.fma", "abc");
+  ASSERT_TRUE(files::ReadFirst(root + "/short.fma", 40040, bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 'b', 'c'}));
+  ASSERT_EQ(mkfifo((root + "/pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(files::ReadFirst(root + "/pipe", 10, bytes));
+}
+
+// A set of files replaced as one: new files appear, old ones are replaced or
+// removed, and no hidden helper file is left behind.
+TEST_F(FilesTest, AFileSetIsReplacedWhole) {
+  Write("set.fma", "old values");
+  Write("set.tex", "old texts");
+  fs::create_symlink("set.fma", root + "/link.fma");
+  {
+    files::FileSetReplacement set;
+    ASSERT_TRUE(set.Write(root + "/SET.FMA", {'n', 'e', 'w'}));
+    ASSERT_TRUE(set.Write(root + "/SET.TXT", {'l'}));
+    ASSERT_TRUE(set.Remove(root + "/SET.TEX"));
+    ASSERT_TRUE(set.Remove(root + "/NONE.TEX"));  // nothing to remove
+    EXPECT_EQ(Read("set.fma"), "old values");     // nothing changes before Commit
+    ASSERT_TRUE(set.Commit());
+  }
+  EXPECT_EQ(Read("set.fma"), "new");
+  EXPECT_EQ(Read("SET.TXT"), "l");
+  EXPECT_FALSE(fs::exists(root + "/set.tex"));
+  EXPECT_EQ(Read("link.fma"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 3);
+}
+
+// A set that cannot be committed whole is put back as it was: the old files
+// with their contents, no new file, no helper file. Here the last target is
+// a directory that cannot be renamed over.
+TEST_F(FilesTest, AFileSetThatFailsIsPutBack) {
+  Write("set.fma", "old values");
+  Write("set.tex", "old texts");
+  fs::create_directory(root + "/set.txt");
+  Write("set.txt/inside", "x");
+  files::FileSetReplacement set;
+  ASSERT_TRUE(set.Write(root + "/SET.FMA", {'n', 'e', 'w'}));
+  ASSERT_TRUE(set.Remove(root + "/SET.TEX"));
+  ASSERT_TRUE(set.Write(root + "/SET.NEW", {'n'}));
+  // The directory is refused at once; pretend it appeared later by staging
+  // a file of that name and putting the directory in its place.
+  ASSERT_TRUE(set.Write(root + "/SET.LAB", {'l'}));
+  fs::create_directory(root + "/SET.LAB");
+  Write("SET.LAB/inside", "y");
+  EXPECT_FALSE(set.Commit());
+  EXPECT_EQ(Read("set.fma"), "old values");
+  EXPECT_EQ(Read("set.tex"), "old texts");
+  EXPECT_FALSE(fs::exists(root + "/SET.NEW"));
+  EXPECT_EQ(Read("SET.LAB/inside"), "y");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 4);
+  files::FileSetReplacement refused;
+  EXPECT_FALSE(refused.Write(root + "/SET.TXT", {1}));
+  EXPECT_FALSE(refused.Remove(root + "/SET.TXT"));
+}
+
 TEST_F(FilesTest, ReadLinesTakesAnyBytes) {
   struct Case {
     std::string content;

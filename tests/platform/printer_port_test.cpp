@@ -2,9 +2,12 @@
 // status bits, and the test sink.
 #include "platform/printer_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +41,7 @@ class PrinterPortTest : public ::testing::Test {
     }
     printer::InstallSink(1, nullptr);
     printer::InstallSink(2, nullptr);
+    printer::SetPortWaitLimit(printer::DefaultPortWaitMs);
     fs::remove_all(root);
   }
 
@@ -95,6 +99,76 @@ TEST_F(PrinterPortTest, UnopenableFileReportsAnErrorUntilItCanBeOpened) {
   Send(1, "ok");
   EXPECT_TRUE(printer::FlushPort(1));
   EXPECT_EQ(Read(path), "ok");
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A named pipe as the printer file: without a reader it is not ready, at once
+// (opening it for writing would wait for a reader for ever).
+TEST_F(PrinterPortTest, NamedPipeWithoutAReaderIsNotReadyAtOnce) {
+  const std::string path = root + "/LPT1.PRN";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  UseDestination(1, path);
+  const auto start = std::chrono::steady_clock::now();
+  const uint8_t status = printer::PortStatus(1);
+  EXPECT_TRUE(status & printer::IoError);
+  EXPECT_FALSE(status & printer::Selected);
+  EXPECT_FALSE(printer::SendByte(1, 'x'));
+  EXPECT_FALSE(printer::FlushPort(1));
+  EXPECT_LT(SecondsSince(start), 1.0);
+  EXPECT_TRUE(fs::is_fifo(path));
+}
+
+// A pipe whose reader takes nothing: a job stops within the wait limit with
+// refused bytes; once the pipe is full, the next readiness check says busy.
+TEST_F(PrinterPortTest, APipeNobodyEmptiesFailsWithinTheWaitLimit) {
+  const std::string path = root + "/LPT1.PRN";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  printer::SetPortWaitLimit(200);
+  UseDestination(1, path);
+  EXPECT_EQ(printer::PortStatus(1), Ready);  // room in the pipe
+  const auto start = std::chrono::steady_clock::now();
+  bool refused = false;
+  for (int i = 0; i < 1 << 20 && !refused; ++i) refused = !printer::SendByte(1, 'x');
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(printer::FlushPort(1));
+  EXPECT_LT(SecondsSince(start), 3.0);
+  // The pipe is full now: busy before a job, within the wait limit.
+  const auto check = std::chrono::steady_clock::now();
+  const uint8_t status = printer::PortStatus(1);
+  EXPECT_FALSE(status & printer::NotBusy);
+  EXPECT_TRUE(status & printer::TimeOut);
+  EXPECT_LT(SecondsSince(check), 2.0);
+  printer::FlushPort(1);
+  close(reader);
+}
+
+// A character device that takes bytes (as a real printer port does) works.
+TEST_F(PrinterPortTest, ACharacterDeviceThatTakesBytesKeepsWorking) {
+  UseDestination(1, "/dev/null");
+  EXPECT_EQ(printer::PortStatus(1), Ready);
+  for (int job = 0; job < 2; ++job) {
+    Send(1, AllBytes());
+    EXPECT_TRUE(printer::FlushPort(1));
+    EXPECT_EQ(printer::PortStatus(1), Ready);
+  }
+}
+
+// A command that does not end when its job is over is waited for ten wait
+// limits, then counts as failed; the program goes on.
+TEST_F(PrinterPortTest, ACommandThatDoesNotEndIsNotWaitedForEver) {
+  printer::SetPortWaitLimit(100);
+  UseDestination(1, "|sleep 3");
+  ASSERT_EQ(printer::PortStatus(1), Ready);
+  Send(1, "job");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(printer::FlushPort(1));
+  EXPECT_LT(SecondsSince(start), 2.5);
+  EXPECT_GE(SecondsSince(start), 0.9);
 }
 
 TEST_F(PrinterPortTest, CommandSinkPipesTheWholeJob) {

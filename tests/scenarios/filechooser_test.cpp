@@ -203,10 +203,10 @@ TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace)
 
   EXPECT_EQ(MessageLine(r.Snap("saved").Window(3)), "done");
   // The same file, now with the format records after the values; the name
-  // offered back was raised to upper case, so the new label file is X.TXT.
+  // offered back keeps its host spelling, so the new label file is x.TXT.
   EXPECT_EQ(tree.Read("sub/deeper/x.fma"),
             AsText(testfiles::ValueFile(1, 2, {9, 8}) + testfiles::Reals({7, 3})));
-  EXPECT_EQ(Names(tree.Path("sub/deeper")), (std::set<std::string>{"X.TXT", "x.fma"}));
+  EXPECT_EQ(Names(tree.Path("sub/deeper")), (std::set<std::string>{"x.TXT", "x.fma"}));
   EXPECT_FALSE(tree.Exists("SUB")) << "no upper-case twin of the directory";
 }
 

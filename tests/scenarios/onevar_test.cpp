@@ -220,6 +220,15 @@ TEST(OneVariableScenario, BadGroupSettingsGiveMessagesAndSensibleValues) {
   ExpectOnlyNumbers(r.Snap("list"));
 }
 
+// A value too wide for its menu field is written shorter, never cut at the
+// window's edge: with Alt-F on, -10^(-100) as Min value was "-1.0E-10".
+TEST(OneVariableScenario, AValueTooWideForItsFieldIsShortenedNotCut) {
+  play::PlayResult r = play::Play("1{Alt-F}M-10^(-100){Enter}{snap min}M10^200{Enter}");
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.Snap("min").Window(3).Row(8), Row("Min value:  -1E-100"));
+  EXPECT_EQ(r.Window(3).Row(8), Row("Min value: 1.0E+200"));
+}
+
 TEST(OneVariableScenario, ASampleWithoutSpreadGetsPicturesAndNoCurve) {
   play::PlayResult r = play::Play("1B{snap box}N");
   ASSERT_EQ(r.exitStatus, 0) << r.err;

@@ -140,6 +140,19 @@ TEST(ViewerScenario, TheProgramsGuideOpensAtTheTwoVariableSection) {
   }
 }
 
+// On CGA 320 x 200 the plot area is 18 cells wide: the key hint is shortened
+// so that "Esc" stands beside it instead of over it.
+TEST(ViewerScenario, ANarrowWindowShortensTheKeyHint) {
+  play::PlayOptions options;
+  options.device = 'C';
+  options.mode = 0;
+  play::PlayResult r = play::Play("1?{snap help}{Esc}", options);
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  const play::WindowText help = r.Snap("help").Window(2);
+  ASSERT_EQ(help.columns, 18);
+  EXPECT_EQ(help.Row(help.rows), "\u2191\u2193 PgDn etc    Esc");
+}
+
 // Home, Up, End, PgDn, Down, PgUp in a list of 302 lines. Down goes on past
 // the last full page, one line at a time; PgDn stops at the last full page.
 TEST(ViewerScenario, ScrollingStopsAtBothEndsOfALongGuide) {

@@ -60,6 +60,7 @@ const FormatCase Cases[] = {
     // More digits would round to another exponent: the text still fits and
     // shows the right value.
     {9.9996e-10L, 10, 4, true, "9.9996E-10"},
+    {0.000099999L, 10, 4, true, "9.99990E-5"},  // the exponent of the rounded form
     {99999999999.0L, 10, 2, false, "1.0000E+11"},
 };
 
@@ -109,6 +110,88 @@ TEST_F(FormatRealTest, EveryValueFitsAndReadsBack) {
           << s << " for " << static_cast<double>(x);
     }
   }
+}
+
+struct FitCase {
+  long double x;
+  int width, places, room;
+  bool floatingPoints;
+  const char* expected;
+};
+
+const FitCase FitCases[] = {
+    // A text that fits is FormatReal's own.
+    {123.456L, 10, 4, 10, false, "  123.4560"},
+    {1e100L, 10, 4, 12, false, "1.000E+100"},
+    // Wider than the grid's room (field 7, column 9, pad 1): one digit.
+    {-1e100L, 7, 3, 8, false, "-1E+100"},
+    {1e100L, 7, 3, 8, false, "1.0E+100"},
+    // Field width 4: "-1.2E+10" would be cut to "-1.2E+1" (about -12).
+    {-12345678901.5L, 4, 0, 7, false, "-1E+10"},
+    // A menu field at the window's edge with the floating-point switch on.
+    {-1e-100L, 8, 6, 8, true, " -1E-100"},
+    {1e-100L, 8, 6, 8, true, "1.0E-100"},
+    // A field wider than its cells: leading blanks go first, then decimals,
+    // right-aligned at the end of the room.
+    {123.456L, 23, 4, 9, false, " 123.4560"},
+    {1234567.89L, 10, 4, 9, false, "1234567.9"},
+    {-1234567.89L, 23, 4, 9, false, " -1234568"},
+    {123456789012.0L, 23, 2, 9, false, "1.235E+11"},
+    // Shorter than the field: right-aligned where the field ends.
+    {1e100L, 4, 0, 7, false, "1E+100"},
+    {-1e1000L, 7, 0, 8, false, "-1E+1000"},
+    // Not even one digit fits: stars as wide as the field.
+    {1e100L, 4, 0, 5, false, "****"},
+    {-1e1000L, 7, 0, 7, false, "*******"},
+    {1e100L, 4, 0, 0, false, ""},
+    // Infinities and NaN that do not fit are stars too, never a cut word.
+    {std::numeric_limits<long double>::infinity(), 10, 4, 5, false, "*****"},
+};
+
+TEST_F(FormatRealTest, FitRealShortensWhatWouldBeCut) {
+  for (const FitCase& c : FitCases) {
+    FloatingPointSwitch = c.floatingPoints;
+    EXPECT_EQ(FitReal(c.x, c.width, c.places, c.room), c.expected)
+        << static_cast<double>(c.x) << " width " << c.width << " places " << c.places << " room "
+        << c.room << (c.floatingPoints ? " floating" : " fixed");
+  }
+}
+
+// Half a unit of the last digit the text shows (fixed or scientific).
+long double LastDigitHalfUnit(const std::string& s) {
+  const size_t e = s.find('E');
+  const std::string mantissa = s.substr(0, e);
+  const size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(s.substr(e + 1));
+  return 0.5L * std::pow(10.0L, exponent - decimals);
+}
+
+// Over the extended range and narrow rooms: the text fits the room and reads
+// back as the value to the digits it shows, or it is all stars.
+TEST_F(FormatRealTest, FitRealFitsAndReadsBackOrIsStars) {
+  std::mt19937_64 gen(11);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-4900, 4900);
+  std::uniform_int_distribution<int> widths(0, 24), rooms(1, 12), places(0, 8);
+  int stars = 0;
+  for (int i = 0; i < 20000; ++i) {
+    long double x = mantissa(gen) * std::pow(10.0L, exponent(gen) / (i % 3 == 0 ? 100 : 1));
+    if (i % 2) x = -x;
+    const int width = widths(gen), room = rooms(gen), p = places(gen);
+    FloatingPointSwitch = i % 4 < 2;
+    const std::string s = FitReal(x, width, p, room);
+    ASSERT_LE(static_cast<int>(s.size()), room) << s;
+    if (s.find_first_not_of('*') == std::string::npos) {
+      ++stars;
+      continue;
+    }
+    const long double back = std::strtold(s.c_str(), nullptr);
+    ASSERT_LE(std::fabs(back - x), LastDigitHalfUnit(WithoutLeadingBlanks(s)) * (1 + 1e-15L))
+        << s << " for " << static_cast<double>(x) << " room " << room;
+  }
+  EXPECT_GT(stars, 0);  // the narrow rooms do reach the stars
 }
 
 }  // namespace

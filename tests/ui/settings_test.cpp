@@ -3,6 +3,7 @@
 #include "ui/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -257,12 +258,29 @@ TEST_F(SettingsTest, WriteReplacesAnExistingLowerCaseFile) {
   EXPECT_FALSE(fs::exists("NUMBRIX.INI") && !fs::equivalent("NUMBRIX.INI", "numbrix.ini"));
 }
 
-TEST_F(SettingsTest, FailedWriteReportsIoErrorAndLeavesTheOldEntry) {
+// Only a file is replaced: a directory, a named pipe or a link to one of that
+// name is "cannot open file" and stays as it was.
+TEST_F(SettingsTest, ANameHeldByAnythingButAFileIsLeftAlone) {
   fs::create_directory("NUMBRIX.INI");
   PutFile("NUMBRIX.INI/keep", {1});
   WriteSettings();
-  EXPECT_EQ(MessageNumber, 28);
+  EXPECT_EQ(MessageNumber, 14);
   EXPECT_TRUE(fs::exists("NUMBRIX.INI/keep"));
+  fs::remove_all("NUMBRIX.INI");
+
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  fs::create_symlink("pipe", "numbrix.ini");
+  WriteSettings();
+  EXPECT_EQ(MessageNumber, 14);
+  EXPECT_TRUE(fs::is_symlink("numbrix.ini"));
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+  fs::remove("numbrix.ini");
+
+  fs::create_symlink("nowhere", "NUMBRIX.INI");  // a dangling link
+  WriteSettings();
+  EXPECT_EQ(MessageNumber, 14);
+  EXPECT_TRUE(fs::is_symlink("NUMBRIX.INI"));
+  EXPECT_FALSE(fs::exists("nowhere"));
 }
 
 // Palette-capable displays get the registers loaded whether or not a file was
