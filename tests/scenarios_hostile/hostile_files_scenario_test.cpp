@@ -154,16 +154,27 @@ TEST(HostileFilesScenario, NamesThatDifferOnlyByCaseStayApart) {
   EXPECT_EQ(dir.Read("Mine.FMA"), AsText(mine + Reals({7, 3})));
 }
 
+// AddressSanitizer reserves terabytes of shadow address space, so a build
+// with it runs the program without the limit (the sizes are still checked).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
 // Runs the program with its address space limited, as a small machine would.
 class AddressSpaceLimit {
  public:
   explicit AddressSpaceLimit(rlim_t bytes) {
     getrlimit(RLIMIT_AS, &saved_);
+    if (!kAddressSpaceCanBeLimited) return;
     rlimit limited = saved_;
     limited.rlim_cur = std::min(bytes, saved_.rlim_max);
     setrlimit(RLIMIT_AS, &limited);
   }
-  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+  ~AddressSpaceLimit() {
+    if (kAddressSpaceCanBeLimited) setrlimit(RLIMIT_AS, &saved_);
+  }
 
  private:
   rlimit saved_{};
