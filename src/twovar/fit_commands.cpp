@@ -59,6 +59,7 @@ void SetEquation() {
   FitText = CurveTexts[FitType];
   CompileQuietly(FitText, FitFormula);
   FitBox.Title = Titles[FitType];
+  FitBox.TitleType = FitType;
   const long double m = Variable('M'), n = Variable('N');
   long double a = m, b = n;
   bool fits = true;

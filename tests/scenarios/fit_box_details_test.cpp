@@ -61,3 +61,26 @@ TEST(FitBoxDetails, SummaryPointsKeepTheInterpolationPolynomialOnShow) {
 }
 
 }  // namespace
+
+// The equation shown is the parabola y = -x^2 + 6x - 3 through (1, 2),
+// (2, 5), (3, 6); after "T" has moved on and the box is drawn again, it still
+// shows its own C, and not the correlation of an earlier line.
+TEST(FitBoxDetails, TheShownParabolaKeepsItsCAfterTheTypeMovesOn) {
+  const std::string points = Sheet({{"1", "2"}, {"2", "5"}, {"3", "6"}});
+  struct Case {
+    const char* name;
+    std::string keys;
+  } cases[] = {
+      {"line, then parabola, then expon", "L{wait}TTTTL{wait}T"},
+      {"parabola, then linear", "TTTTL{wait}TT"},
+  };
+  for (const Case& c : cases) {
+    play::PlayResult run = play::Play(points + "PF" + c.keys + "{Ctrl-K}{Esc}");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const play::WindowText& box = run.Window(3);
+    EXPECT_EQ(Trimmed(box.Row(3)), "Y = AXX+BX+C") << c.name << "\n" << box.Text();
+    EXPECT_EQ(box.Row(4), " A: -1.000000000000") << c.name;
+    EXPECT_EQ(box.Row(5), " B: 6.0000000000000") << c.name;
+    EXPECT_EQ(box.Row(6), " C: -3.000000000000") << c.name;
+  }
+}
