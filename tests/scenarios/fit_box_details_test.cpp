@@ -84,3 +84,17 @@ TEST(FitBoxDetails, TheShownParabolaKeepsItsCAfterTheTypeMovesOn) {
     EXPECT_EQ(box.Row(6), " C: -3.000000000000") << c.name;
   }
 }
+
+// The polynomial through y = 1 at x = 1..24 is the constant 1: no X gives
+// Y = 5. Far outside the points its terms cancel to noise, which once gave
+// a "crossing" near X = -76 and showed Y = -3577903104.0 there.
+TEST(FitBoxDetails, ASearchOnTheInterpolationFindsNoCrossingInRoundingNoise) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int x = 1; x <= 24; ++x) rows.push_back({std::to_string(x), "1"});
+  play::PlayResult run = play::Play(Sheet(rows) + "PF{Ctrl-I}{wait}Y5{Enter}{wait}");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const play::WindowText& box = run.Window(3);
+  EXPECT_EQ(Trimmed(box.Row(box.rows)), "No solution found.") << box.Text();
+  EXPECT_EQ(Trimmed(box.Row(15)), " X = 1.00000000000");
+  EXPECT_EQ(Trimmed(box.Row(16)), " Y = 1.00000000000");
+}
