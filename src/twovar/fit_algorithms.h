@@ -96,8 +96,9 @@ struct LagrangeTable {
 // Inconsistent when two x coincide (or n is outside 2..24).
 FitStatus BuildLagrangeTable(const std::vector<FitPoint>& points, LagrangeTable& table);
 // The polynomial at x, summed term by term; a term beyond HugeLimit sets
-// overflow, and the terms after it are skipped. A sum that is not finite
-// gives 0.
+// overflow, and the terms after it are skipped. So does a sum whose terms
+// cancel beyond the digits it can keep (far from the points). Overflow, or a
+// sum that is not finite, gives 0.
 long double LagrangeValue(const LagrangeTable& table, long double x, bool& overflow);
 
 // ---------------------------------------------------------------------------

@@ -54,8 +54,10 @@ void WriteEquation() {
   WriteHot(FitBox.Title);
   WriteHot(" A:");
   WriteHot(" B:");
+  // C or the correlation belongs to the equation shown, whatever type "T"
+  // has chosen since.
   const long double* v = FormulaVariables;
-  if (FitType == 4) {
+  if (FitBox.TitleType == 4) {
     WriteHot(" C:");
     WriteRealField(5, 19, 6, 15, 13, v[VariableSlot('C')]);
   } else {

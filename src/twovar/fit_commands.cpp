@@ -59,6 +59,7 @@ void SetEquation() {
   FitText = CurveTexts[FitType];
   CompileQuietly(FitText, FitFormula);
   FitBox.Title = Titles[FitType];
+  FitBox.TitleType = FitType;
   const long double m = Variable('M'), n = Variable('N');
   long double a = m, b = n;
   bool fits = true;
@@ -95,11 +96,22 @@ void StoreParabola(const QuadraticFit& q) {
   Variable('C') = q.c;
 }
 
+// "Corr: " and r in 12 characters with 10 decimals, written in cells 2..19
+// of row 6. A negative r is one character longer; it drops decimals
+// (rounded, as every number on screen) until it fits, rather than lose its
+// last digit at the end of the cells.
 std::string CorrelationOf(const LineFit& line) {
   if (!line.hasCorrelation) return {};
+  const std::string label = "Corr: ";
+  const int room = 18 - static_cast<int>(label.size());
   char text[40];
-  std::snprintf(text, sizeof text, "%12.10Lf", line.correlation);
-  return std::string("Corr: ") + text;
+  for (int places = 10;; --places) {
+    long double r = line.correlation;
+    if (std::fabs(r) < 0.5L * std::pow(10.0L, -places)) r = 0;  // no "-0.000"
+    const int length = std::snprintf(text, sizeof text, "%12.*Lf", places, r);
+    if (length <= room || places == 0) break;
+  }
+  return label + text;
 }
 
 // The summary points of the fit's points, then the median-median line (and,
@@ -138,15 +150,17 @@ void LeastSquaresFit(const std::vector<FitPoint>& points) {
 }
 
 // After a fit: the equation and its curve, or, when it failed, the typed
-// function again (and nothing drawn).
-bool ShowFitOutcome() {
+// function again (and nothing drawn). A fit that draws its curve (L, M)
+// replaces the interpolation polynomial; the summary points draw no curve,
+// so a polynomial on show stays what the box shows and predicts.
+bool ShowFitOutcome(bool drawsCurve) {
   FitBox.TypedFunctionShown = false;
   if (MessageNumber == 0) SetEquation();
   if (MessageNumber != 0) {
     ShowTypedFunction();
     return false;
   }
-  FitBox.LagrangeMode = false;
+  if (drawsCurve) FitBox.LagrangeMode = false;
   return true;
 }
 
@@ -187,7 +201,7 @@ void FitCommand(bool medianMedian) {
     else
       LeastSquaresFit(points);
   }
-  if (!ShowFitOutcome()) return;
+  if (!ShowFitOutcome(true)) return;
   DrawFitCurve(FitFormula);
   if (medianMedian) CorrelationText.clear();
 }
@@ -196,7 +210,7 @@ void SummaryPointsCommand() {
   if (!HasGraph[PlotWindow]) ScatterPlot();
   std::vector<FitPoint> points;
   if (MessageNumber == 0 && FitPoints(points)) MedianMedianFit(points);
-  if (!ShowFitOutcome()) return;
+  if (!ShowFitOutcome(false)) return;
   CorrelationText.clear();
   DrawSummaryMarkers();
   ShowSummaryBox();

@@ -13,6 +13,7 @@ struct FitBoxRecord {
   bool InterpolationPossible = false;
   long double PredictionX = 0;
   std::string Title;  // the fitted equation's text, "Y = AX+B" ...
+  int TitleType = 0;  // the FitType of that equation: 4 shows C, the others Corr
   LagrangeTable Table;
 };
 extern FitBoxRecord FitBox;

@@ -1,6 +1,7 @@
 // The Lagrange interpolation polynomial through all points, as the sum of
 // y_i times the products (x - x_k) / (x_i - x_k) over k != i, with the
 // reciprocals of the differences kept in a table.
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -27,7 +28,7 @@ FitStatus BuildLagrangeTable(const std::vector<FitPoint>& points, LagrangeTable&
 }
 
 long double LagrangeValue(const LagrangeTable& table, long double x, bool& overflow) {
-  long double sum = 0;
+  long double sum = 0, magnitude = 0, largestY = 0;
   overflow = false;
   for (int i = 0; i < table.n && !overflow; ++i) {
     long double term = table.points[i].y;
@@ -38,6 +39,16 @@ long double LagrangeValue(const LagrangeTable& table, long double x, bool& overf
       if (!(std::fabs(term) <= HugeLimit)) overflow = true;
     }
     sum += term;
+    magnitude += std::fabs(term);
   }
-  return std::isfinite(sum) ? sum : 0;
+  // The sum's rounding error is about one unit in the last place of the
+  // terms' magnitudes (twice that is taken). Far from the points the terms
+  // grow huge and cancel; once the error reaches half a unit of the 12th
+  // digit of the values' scale the sum is noise, and the polynomial counts
+  // as overflowing there.
+  for (int i = 0; i < table.n; ++i) largestY = std::fmax(largestY, std::fabs(table.points[i].y));
+  const long double error = 2 * LDBL_EPSILON * magnitude;
+  if (!overflow && !(error <= 5E-12L * std::fmax(std::fabs(sum), largestY))) overflow = true;
+  // An overflowing sum (a partial one when terms were skipped) is no value.
+  return overflow || !std::isfinite(sum) ? 0 : sum;
 }

@@ -46,6 +46,30 @@ TEST_F(LagrangeTest, ATermBeyondHugeLimitOverflowsToANumber) {
   EXPECT_TRUE(std::isfinite(v));
 }
 
+// Through y = 1 at x = 1..24 the polynomial is the constant 1. Between the
+// points and a little beyond them the sum keeps 12 digits (its terms reach
+// 6.3E6 at 24.75); at x = -76 they reach about 1.8E29 and cancel to noise
+// (the plain sum gave about 4.5E9): that is no value.
+TEST_F(LagrangeTest, ASumThatCancelsBeyondItsDigitsIsNoValue) {
+  std::vector<FitPoint> ones;
+  for (int i = 1; i <= 24; ++i) ones.push_back({static_cast<long double>(i), 1});
+  LagrangeTable t;
+  ASSERT_EQ(BuildLagrangeTable(ones, t), FitStatus::Ok);
+  struct Case {
+    long double x;
+    bool lost;
+  } cases[] = {{12.5L, false}, {1.25L, false}, {24.75L, false}, {-76, true}, {1000, true}};
+  for (const Case& c : cases) {
+    bool overflow = !c.lost;
+    const long double v = LagrangeValue(t, c.x, overflow);
+    EXPECT_EQ(overflow, c.lost) << static_cast<double>(c.x);
+    if (c.lost)
+      EXPECT_EQ(v, 0) << static_cast<double>(c.x);
+    else
+      EXPECT_NEAR(v, 1, 5E-12L) << static_cast<double>(c.x);
+  }
+}
+
 // ---------------------------------------------------------------------------
 
 const auto Always = [] { return true; };
