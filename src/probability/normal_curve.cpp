@@ -125,7 +125,9 @@ void CarryOut(uint8_t key) {
       break;
     case 'S':
       normal.sigma = RealEntry(9, 17, SigmaRow);
-      if (normal.sigma < 1e-17L) MessageNumber = 12;
+      // A refused formula keeps its own message; a Sigma too small to divide
+      // by is the silent "nothing entered" (C then says "positive value?").
+      if (MessageNumber == 0 && normal.sigma < 1e-17L) MessageNumber = 12;
       break;
     case 'L':
       normal.lo = RealEntry(RangeColumn1, RangeColumn2 + 5, LoXRow);

@@ -39,7 +39,8 @@ struct ProblemWindow {
   void (*Reset)() = nullptr;
   // The distribution into DistributionTable, setting Valid.
   void (*Compute)() = nullptr;
-  // The distribution title, rebuilt on every pass.
+  // The distribution title: taken on every pass while the table is valid, and
+  // after every computation, so that it always names what the table holds.
   std::string (*DistributionTitle)() = nullptr;
   // The parameter value fields, written on every pass.
   void (*WriteParameters)() = nullptr;

@@ -197,6 +197,33 @@ TEST(ProbabilityScenario, TheTableOfValuesListsLoXToHiX) {
   EXPECT_EQ(Trimmed(w.Row(4)), "");
 }
 
+// A parameter edited but not yet computed leaves the table as it was, and its
+// title with it: the menu lists b(12, 3/4) under its own name, not under the
+// name of the 20 trials typed last; in the window, Alt-H prints it the same
+// way, and Ctrl-T computes the new table first and lists it under the new name.
+TEST(ProbabilityScenario, TheTableKeepsTheTitleOfWhatItHolds) {
+  const play::PlayResult menu = Played("PBN20{Enter}L12{Enter}{Esc}{Ctrl-T}");
+  const play::WindowText& w = menu.Window(2);
+  EXPECT_EQ(Trimmed(w.Row(1)), std::string(17, ' ') + "Binomial b(12,0.750;x)");
+  // 3^12 / 4^12 = 531441 / 16777216 = 0.0316763520240783691...
+  EXPECT_EQ(Trimmed(w.Row(3)), std::string(18, ' ') + "12  0.0316763520240784");
+
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  Played("PBN20{Enter}L12{Enter}H12{Enter}{Alt-H}", options);
+  const std::string printed = dir.Read("lpt1.out");
+  EXPECT_NE(printed.find("Binomial b(12,0.750;x)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  12  0.0316763520240784"), std::string::npos) << printed;
+
+  const play::PlayResult listed = Played("PBN20{Enter}L12{Enter}H12{Enter}{Ctrl-T}");
+  const play::WindowText& l = listed.Window(2);
+  EXPECT_EQ(Trimmed(l.Row(1)), std::string(17, ' ') + "Binomial b(20,0.750;x)");
+  // C(20, 12) 3^12 / 4^20 = 125970 * 531441 / 1099511627776 = 0.06088668921620410...
+  EXPECT_EQ(Trimmed(l.Row(3)), std::string(18, ' ') + "12  0.0608866892162041");
+}
+
 TEST(ProbabilityScenario, TheHypergeometricWindowAndItsGraph) {
   const play::PlayResult r = Played("PH{Ctrl-D}");
   const play::WindowText& menu = r.Window(3);
@@ -322,6 +349,25 @@ TEST(ProbabilityScenario, TheNormalCurveShadesTheRangeAndGivesItsArea) {
   // Mean 100, Sigma 15: 85..130 is -1..2 standard units.
   const play::PlayResult iq = Played("PNM100{Enter}S15{Enter}L85{Enter}H130{Enter}C");
   EXPECT_EQ(iq.Window(3).Row(15), Row("   0.81859461"));
+}
+
+// A Sigma the formula reader refuses keeps the reader's message; only a Sigma
+// it read, too small to divide by, is the silent "nothing entered".
+TEST(ProbabilityScenario, ARefusedSigmaSaysWhy) {
+  const struct {
+    std::string keys, message, sigma;
+  } cases[] = {
+      {"S)({Enter}", "check parentheses", "Sigma =   0.00000"},
+      {"S2*{Enter}", "missing operator", "Sigma =   0.00000"},
+      {"S0{Enter}", "", "Sigma =   0.00000"},
+      {"S-3{Enter}", "", "Sigma =  -3.00000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const play::PlayResult r = Played("PN" + c.keys);
+    EXPECT_EQ(MessageLine(r.Window(3)), c.message);
+    EXPECT_EQ(r.Window(3).Row(6), Row(c.sigma));
+  }
 }
 
 // The shaded region lies under the curve: pattern pixels in the message
