@@ -102,7 +102,7 @@ void ShowNormalArea() {
     return;
   }
   DrawShadedNormalCurve(z1, z2);
-  DistributionTable.Title = "Std Normal Curve";
+  DistributionTable.GraphTitle = "Std Normal Curve";
   const long double area = NormalArea(z1, z2);
   // "done" stays pending, so that the window's next pass shows it beside the
   // area instead of clearing it at once.

@@ -370,6 +370,35 @@ TEST(ProbabilityScenario, ARefusedSigmaSaysWhy) {
   }
 }
 
+// The normal curve names only its own graph: printed, the plot area bears
+// "Std Normal Curve"; the table left by the last discrete problem keeps its
+// name, in the listing on the printer, at the menu, and over its bars.
+TEST(ProbabilityScenario, TheNormalCurveLeavesTheTableItsTitle) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  const play::PlayResult printed = Played("PNC{Ctrl-P}P", options);
+  EXPECT_EQ(Trimmed(printed.Window(2).Row(1)), std::string(20, ' ') + "Std Normal Curve");
+
+  play::TempDir listDir;
+  options.workDir = listDir.Path();
+  options.environment = {{"NUMBRIX_LPT1", listDir.File("lpt1.out")}};
+  Played("PS{Esc}NC{Alt-H}", options);
+  const std::string listing = listDir.Read("lpt1.out");
+  EXPECT_EQ(listing.substr(0, listing.find('\r')),
+            std::string(28, ' ') + "Sum of 2 Dice of 6 Sides");
+
+  const play::PlayResult menu = Played("PNC{Esc}{Ctrl-T}");
+  EXPECT_EQ(Trimmed(menu.Window(2).Row(1)), std::string(24, ' ') + "Binomial");
+
+  play::TempDir barsDir;
+  options.workDir = barsDir.Path();
+  options.environment = {{"NUMBRIX_LPT1", barsDir.File("lpt1.out")}};
+  const play::PlayResult bars = Played("PNC{Ctrl-D}{Ctrl-P}P", options);
+  EXPECT_EQ(Trimmed(bars.Window(2).Row(1)), std::string(24, ' ') + "Binomial");
+}
+
 // The shaded region lies under the curve: pattern pixels in the message
 // colour between the verticals at -1 and 1.5, none beside them.
 TEST(ProbabilityScenario, TheShadingStaysInsideTheRange) {
