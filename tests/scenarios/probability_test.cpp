@@ -399,52 +399,62 @@ TEST(ProbabilityScenario, TheNormalCurveLeavesTheTableItsTitle) {
   EXPECT_EQ(Trimmed(bars.Window(2).Row(1)), std::string(24, ' ') + "Binomial");
 }
 
-// The shaded region lies under the curve: pattern pixels in the message
-// colour between the verticals at -1 and 1.5, none beside them.
-TEST(ProbabilityScenario, TheShadingStaysInsideTheRange) {
+// The normal window after the keys: how many pixels are lit in the row a
+// little above the axis between z = from and z = to (of how many).
+struct ShadedRow {
+  int lit = 0, width = 0;
+};
+ShadedRow RowOfNormalWindow(const std::string& keys, double from, double to) {
   play::TempDir dir;
   play::PlayOptions options;
   options.workDir = dir.Path();
   options.pngPath = dir.File("normal.png");
-  Played("PNC", options);
+  Played("PN" + keys, options);
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
   std::string error;
-  ASSERT_TRUE(pngfile::ReadRgb(options.pngPath, width, height, pixels, error)) << error;
+  EXPECT_TRUE(pngfile::ReadRgb(options.pngPath, width, height, pixels, error)) << error;
+  if (pixels.empty()) return {};
   // Window 2 spans x 178..633; the frame -4..4 maps 455 pixels.
   auto column = [](double z) { return 178 + static_cast<int>((z + 4) * 455 / 8 + 0.5); };
-  auto colours = [&](int x1, int x2, int y) {
-    std::vector<uint32_t> c;
-    for (int x = x1; x <= x2; ++x) c.push_back(pixels[y * width + x]);
-    return c;
-  };
-  // A row a little above the axis, well under the curve at -1 and 1.5.
   int axis = 0, most = 0;
   for (int y = 8; y <= 471; ++y) {
     int n = 0;
     for (int x = 178; x <= 633; ++x) n += pixels[y * width + x] != 0;
     if (n > most) most = n, axis = y;
   }
-  const int y = axis - 20;
-  const std::vector<uint32_t> inside = colours(column(-0.9), column(1.4), y);
-  const std::vector<uint32_t> left = colours(column(-3.5), column(-1.1), y);
-  const std::vector<uint32_t> right = colours(column(1.6), column(3.5), y);
-  uint32_t fill = 0;
-  int lit = 0;
-  for (uint32_t c : inside) {
-    if (c != 0) fill = c, ++lit;
+  ShadedRow row;
+  row.width = column(to) - column(from) + 1;
+  for (int x = column(from); x <= column(to); ++x) row.lit += pixels[(axis - 20) * width + x] != 0;
+  return row;
+}
+
+// The shaded region lies under the curve: pattern pixels between the verticals
+// at -1 and 1.5, none beside them, where only the curve crosses the row.
+TEST(ProbabilityScenario, TheShadingStaysInsideTheRange) {
+  const ShadedRow inside = RowOfNormalWindow("C", -0.9, 1.4);
+  EXPECT_GT(inside.lit, inside.width / 4) << "a pattern, not solid and not empty";
+  EXPECT_LT(inside.lit, inside.width * 3 / 4);
+  EXPECT_LE(RowOfNormalWindow("C", -3.5, -1.1).lit, 3);
+  EXPECT_LE(RowOfNormalWindow("C", 1.6, 3.5).lit, 3);
+}
+
+// A range narrower than two pixel columns has no inside to shade: the fill
+// must not pour over the whole curve through the gap left where the y axis
+// is cleared, and a range that touches the axis column stays closed too.
+TEST(ProbabilityScenario, ANarrowRangeShadesNothingBesideIt) {
+  for (const char* keys :
+       {"L-0.001{Enter}H0.001{Enter}C", "L-0.001{Enter}H0{Enter}C", "L0{Enter}H0.001{Enter}C"}) {
+    SCOPED_TRACE(keys);
+    EXPECT_LE(RowOfNormalWindow(keys, -3.5, -0.3).lit, 3);
+    EXPECT_LE(RowOfNormalWindow(keys, 0.3, 3.5).lit, 3);
   }
-  EXPECT_GT(lit, static_cast<int>(inside.size()) / 4) << "a pattern, not solid and not empty";
-  EXPECT_LT(lit, static_cast<int>(inside.size()) * 3 / 4);
-  // Beside the range only the curve crosses the row, never the fill colour.
-  for (const std::vector<uint32_t>* side : {&left, &right}) {
-    int curve = 0;
-    for (uint32_t c : *side) {
-      EXPECT_NE(c, fill);
-      curve += c != 0;
-    }
-    EXPECT_LE(curve, 3);
-  }
+  // Just across the axis, the part right of it is shaded and the left of
+  // -0.1 is not.
+  const std::string across = "L-0.001{Enter}H1{Enter}C";
+  const ShadedRow right = RowOfNormalWindow(across, 0.1, 0.9);
+  EXPECT_GT(right.lit, right.width / 4);
+  EXPECT_LE(RowOfNormalWindow(across, -3.5, -0.1).lit, 3);
 }
 
 TEST(ProbabilityScenario, AltHPrintsTheTableOfValues) {
