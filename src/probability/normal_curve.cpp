@@ -124,7 +124,15 @@ void WriteFields() {
   WriteRealField(RangeColumn1, RangeColumn2 + 5, HiXRow, 9, 5, normal.hi);
 }
 
+// The area shown belongs to the range it was computed for: an edit of Mean,
+// Sigma, Lo x or Hi x clears it until the next C, as the discrete windows
+// clear their range probability while the table is not valid.
+void ClearArea() {
+  ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
+}
+
 void CarryOut(uint8_t key) {
+  if (KeySet("MSLH").Contains(key)) ClearArea();
   switch (key) {
     case 'M':
       normal.mean = RealEntry(9, 17, MeanRow);

@@ -346,6 +346,12 @@ TEST(ProbabilityScenario, TheNormalCurveShadesTheRangeAndGivesItsArea) {
     EXPECT_EQ(MessageLine(bad.Window(3)), c.message);
     EXPECT_EQ(bad.Window(3).Row(15), Row(""));
   }
+  // An edit of any of the four values clears the area until the next C.
+  for (const char* edit : {"M1{Enter}", "S2{Enter}", "L0{Enter}", "H3{Enter}", "L{Esc}"}) {
+    SCOPED_TRACE(edit);
+    EXPECT_EQ(Played("PNC" + std::string(edit)).Window(3).Row(15), Row(""));
+  }
+  EXPECT_EQ(Played("PNCL0{Enter}C").Window(3).Row(15), Row("   0.43319280"));
   // Mean 100, Sigma 15: 85..130 is -1..2 standard units.
   const play::PlayResult iq = Played("PNM100{Enter}S15{Enter}L85{Enter}H130{Enter}C");
   EXPECT_EQ(iq.Window(3).Row(15), Row("   0.81859461"));
