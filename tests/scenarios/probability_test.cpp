@@ -262,6 +262,8 @@ TEST(ProbabilityScenario, HypergeometricBoundsAndFallBacks) {
                           {"R1000{Enter}", "out of bounds", "     Reds = 1", 5},
                           {"B-1{Enter}", "out of bounds", "    Blues = 0", 6},
                           {"S31{Enter}", "out of bounds", " Sample size = 1", 7},
+                          // A sample of four digits (the urn holds up to 1998) shows all four.
+                          {"R999{Enter}B999{Enter}S1500{Enter}", "", " Sample size = 1500", 7},
                           {"H0{Enter}", "out of bounds", "  Hi x = 9", 12},
                           // Fewer balls than the sample: said on every pass, and no NaN.
                           {"R1{Enter}B1{Enter}{Ctrl-D}", "inconsistent data", "   0.00000000", 15},
