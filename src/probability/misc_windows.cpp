@@ -37,7 +37,9 @@ void WriteNoRangeProbability() {
   ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
 }
 
-const KeySet kCumulativeRecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T')};
+// Alt-H too: a changed range is computed only when needed, and the printed
+// listing of an uncomputed range would show F = 0 beyond the old one.
+const KeySet kCumulativeRecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), KeyAltH};
 
 // --- Dice Coincidences -------------------------------------------------------
 

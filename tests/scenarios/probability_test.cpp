@@ -199,8 +199,8 @@ TEST(ProbabilityScenario, TheTableOfValuesListsLoXToHiX) {
 
 // A parameter edited but not yet computed leaves the table as it was, and its
 // title with it: the menu lists b(12, 3/4) under its own name, not under the
-// name of the 20 trials typed last; in the window, Alt-H prints it the same
-// way, and Ctrl-T computes the new table first and lists it under the new name.
+// name of the 20 trials typed last. In the window, Ctrl-T and Alt-H compute
+// the new table first and list it under the new name.
 TEST(ProbabilityScenario, TheTableKeepsTheTitleOfWhatItHolds) {
   const play::PlayResult menu = Played("PBN20{Enter}L12{Enter}{Esc}{Ctrl-T}");
   const play::WindowText& w = menu.Window(2);
@@ -208,20 +208,21 @@ TEST(ProbabilityScenario, TheTableKeepsTheTitleOfWhatItHolds) {
   // 3^12 / 4^12 = 531441 / 16777216 = 0.0316763520240783691...
   EXPECT_EQ(Trimmed(w.Row(3)), std::string(18, ' ') + "12  0.0316763520240784");
 
+  // C(20, 12) 3^12 / 4^20 = 125970 * 531441 / 1099511627776 = 0.06088668921620410...
+  const std::string b20 = "12  0.0608866892162041";
+  const play::PlayResult listed = Played("PBN20{Enter}L12{Enter}H12{Enter}{Ctrl-T}");
+  const play::WindowText& l = listed.Window(2);
+  EXPECT_EQ(Trimmed(l.Row(1)), std::string(17, ' ') + "Binomial b(20,0.750;x)");
+  EXPECT_EQ(Trimmed(l.Row(3)), std::string(18, ' ') + b20);
+
   play::TempDir dir;
   play::PlayOptions options;
   options.workDir = dir.Path();
   options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
   Played("PBN20{Enter}L12{Enter}H12{Enter}{Alt-H}", options);
   const std::string printed = dir.Read("lpt1.out");
-  EXPECT_NE(printed.find("Binomial b(12,0.750;x)"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("  12  0.0316763520240784"), std::string::npos) << printed;
-
-  const play::PlayResult listed = Played("PBN20{Enter}L12{Enter}H12{Enter}{Ctrl-T}");
-  const play::WindowText& l = listed.Window(2);
-  EXPECT_EQ(Trimmed(l.Row(1)), std::string(17, ' ') + "Binomial b(20,0.750;x)");
-  // C(20, 12) 3^12 / 4^20 = 125970 * 531441 / 1099511627776 = 0.06088668921620410...
-  EXPECT_EQ(Trimmed(l.Row(3)), std::string(18, ' ') + "12  0.0608866892162041");
+  EXPECT_NE(printed.find("Binomial b(20,0.750;x)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  " + b20), std::string::npos) << printed;
 }
 
 TEST(ProbabilityScenario, TheHypergeometricWindowAndItsGraph) {

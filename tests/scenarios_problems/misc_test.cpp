@@ -133,4 +133,20 @@ TEST(DiceCoincidencesWindow, NewSidesAfterAStoppedComputation) {
   EXPECT_EQ(problems::ListedValue(r.screen, 5), "0.4186000000000000");
 }
 
+// Alt-H lists the table as Ctrl-T does, so a range widened since the last
+// computation is computed first: F(61) and F(100) of twenty types are printed
+// as they are, not as the 0 the table held beyond the old range.
+TEST(CompleteSetOfTypesWindow, AltHPrintsAWidenedRangeComputed) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  play::PlayResult r = play::Play("PMC{wait}H100{Enter}{Alt-H}{wait}", options);
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  const std::string printed = dir.Read("lpt1.out");
+  // Sum over j of (-1)^j C(20, j) (1 - j/20)^x, in exact fractions.
+  EXPECT_NE(printed.find("  61  0.3811217767280172"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(" 100  0.8865373398865838"), std::string::npos) << printed;
+}
+
 }  // namespace
