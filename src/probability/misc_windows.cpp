@@ -23,14 +23,34 @@ ProbabilityRow TableRow() {
   return ProbabilityRow(DistributionTable.P, TableSize);
 }
 
-// What both computations leave besides F: the range as computed, no moments.
+// F values stored by the computation under way: the poll follows each one.
+int storedValues = 0;
+
+bool CountingPoll() {
+  ++storedValues;
+  return PollStopRequested();
+}
+
+// What both computations leave besides F: the range as computed (up to the
+// last value stored when Esc stopped it), no moments.
 void FinishCumulative(bool complete) {
   DistributionTableRecord& t = DistributionTable;
   t.Valid = complete && !StopRequested;
   t.ComputedLow = t.LoX;
-  t.ComputedHigh = t.HiX;
+  t.ComputedHigh = t.Valid ? t.HiX : static_cast<int16_t>(t.LoX + storedValues - 1);
   t.Mean = 0;
   t.StandardDeviation = 0;
+}
+
+// The menus list and draw the table over Lo x..Hi x. A table left not valid
+// (a range or parameter changed, or a run stopped) holds F only over the
+// range last computed, so the range goes back to it: beyond it the table
+// holds no F of this problem.
+void LeaveWithComputedRange() {
+  DistributionTableRecord& t = DistributionTable;
+  if (t.Valid) return;
+  t.LoX = t.ComputedLow;
+  t.HiX = t.ComputedHigh;
 }
 
 void WriteNoRangeProbability() {
@@ -52,8 +72,9 @@ void NewCoincidenceRange() {
 void ComputeCoincidences() {
   const DistributionTableRecord& t = DistributionTable;
   ShowPauseQuit();
-  FinishCumulative(DiceCoincidenceTable(coincidenceSides, multiplicity, t.LoX, t.HiX, TableRow(),
-                                        PollStopRequested));
+  storedValues = 0;
+  FinishCumulative(
+      DiceCoincidenceTable(coincidenceSides, multiplicity, t.LoX, t.HiX, TableRow(), CountingPoll));
 }
 
 bool CoincidenceLetter(uint8_t key) {
@@ -106,6 +127,7 @@ void DiceCoincidencesWindow() {
   w.RecomputeKeys = kCumulativeRecomputeKeys;
   w.RangeKeys = {};
   RunProblemWindow(w);
+  LeaveWithComputedRange();
 }
 
 // --- Complete Set of types ---------------------------------------------------
@@ -119,7 +141,8 @@ void NewTypesRange() {
 void ComputeTypes() {
   const DistributionTableRecord& t = DistributionTable;
   ShowPauseQuit();
-  FinishCumulative(CompleteSetTypesTable(types, t.LoX, t.HiX, TableRow(), PollStopRequested));
+  storedValues = 0;
+  FinishCumulative(CompleteSetTypesTable(types, t.LoX, t.HiX, TableRow(), CountingPoll));
 }
 
 bool TypesLetter(uint8_t key) {
@@ -163,6 +186,7 @@ void CompleteSetTypesWindow() {
   w.RecomputeKeys = kCumulativeRecomputeKeys;
   w.RangeKeys = {};
   RunProblemWindow(w);
+  LeaveWithComputedRange();
 }
 
 }  // namespace
