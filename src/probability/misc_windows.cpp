@@ -42,17 +42,6 @@ void FinishCumulative(bool complete) {
   t.StandardDeviation = 0;
 }
 
-// The menus list and draw the table over Lo x..Hi x. A table left not valid
-// (a range or parameter changed, or a run stopped) holds F only over the
-// range last computed, so the range goes back to it: beyond it the table
-// holds no F of this problem.
-void LeaveWithComputedRange() {
-  DistributionTableRecord& t = DistributionTable;
-  if (t.Valid) return;
-  t.LoX = t.ComputedLow;
-  t.HiX = t.ComputedHigh;
-}
-
 void WriteNoRangeProbability() {
   ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
 }
@@ -127,7 +116,6 @@ void DiceCoincidencesWindow() {
   w.RecomputeKeys = kCumulativeRecomputeKeys;
   w.RangeKeys = {};
   RunProblemWindow(w);
-  LeaveWithComputedRange();
 }
 
 // --- Complete Set of types ---------------------------------------------------
@@ -186,7 +174,6 @@ void CompleteSetTypesWindow() {
   w.RecomputeKeys = kCumulativeRecomputeKeys;
   w.RangeKeys = {};
   RunProblemWindow(w);
-  LeaveWithComputedRange();
 }
 
 }  // namespace

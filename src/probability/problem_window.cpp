@@ -114,11 +114,18 @@ void RunProblemWindow(const ProblemWindow& w) {
     w.WriteParameters();
     GlobalKeySet = w.GlobalKeys.Empty() ? StandardKeySet : w.GlobalKeys;
     key = ChooseKey(GlobalKeySet + w.Letters);
-    if (key == KeyEsc) return;
+    if (key == KeyEsc) break;
     listShown = IsKeyListKey(key);
     // The key chosen in a list is carried out as if typed, recomputation
     // included.
     if (listShown) key = ShowKeyList(key);
     CarryOut(w, key);
+  }
+  // The menus list the table over Lo x..Hi x. A table left not valid holds
+  // values only over the range last computed (up to where a stopped run
+  // got), and of the distribution its title names: the range goes back to it.
+  if (!t.Valid) {
+    t.LoX = t.ComputedLow;
+    t.HiX = t.ComputedHigh;
   }
 }

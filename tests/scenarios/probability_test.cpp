@@ -202,11 +202,13 @@ TEST(ProbabilityScenario, TheTableOfValuesListsLoXToHiX) {
 // name of the 20 trials typed last. In the window, Ctrl-T and Alt-H compute
 // the new table first and list it under the new name.
 TEST(ProbabilityScenario, TheTableKeepsTheTitleOfWhatItHolds) {
-  const play::PlayResult menu = Played("PBN20{Enter}L12{Enter}{Esc}{Ctrl-T}");
+  // Over the range it was computed for, 0..12, not the 0..20 typed last.
+  const play::PlayResult menu = Played("PBN20{Enter}{Esc}{Ctrl-T}");
   const play::WindowText& w = menu.Window(2);
   EXPECT_EQ(Trimmed(w.Row(1)), std::string(17, ' ') + "Binomial b(12,0.750;x)");
   // 3^12 / 4^12 = 531441 / 16777216 = 0.0316763520240783691...
-  EXPECT_EQ(Trimmed(w.Row(3)), std::string(18, ' ') + "12  0.0316763520240784");
+  EXPECT_EQ(Trimmed(w.Row(15)), std::string(18, ' ') + "12  0.0316763520240784");
+  EXPECT_EQ(Trimmed(w.Row(16)), "");
 
   // C(20, 12) 3^12 / 4^20 = 125970 * 531441 / 1099511627776 = 0.06088668921620410...
   const std::string b20 = "12  0.0608866892162041";
