@@ -87,6 +87,7 @@ void WriteGraphTexts(const BarRange& r) {
 }  // namespace
 
 void DrawDistribution() {
+  DistributionTable.GraphTitle = DistributionTable.Title;
   const BarRange r = FindBarRange();
   const int span = r.hi - r.lo;
   // Too flat, a single value, or more values than pixel columns (a step of

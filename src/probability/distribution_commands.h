@@ -6,9 +6,9 @@
 // In the PlotWindow, which the caller has just cleared: a bar per x of the
 // computed range (ends whose P(x) is below one pixel cut off), the x axis, and
 // the texts minX, maxX, Mean, Mode and Standard Dev on the last three rows.
-// Sets DistributionTable.Mode. Message 38 "overflow" and nothing drawn when
-// the largest P is below 1e-17, the range is one value, or it has more values
-// than the window has pixel columns.
+// Sets DistributionTable.Mode, and GraphTitle to the Title. Message 38
+// "overflow" and nothing drawn when the largest P is below 1e-17, the range
+// is one value, or it has more values than the window has pixel columns.
 void DrawDistribution();
 
 // The title, a rule, then one centred line per x from Lo x to Hi x: x in 4

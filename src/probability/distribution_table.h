@@ -17,9 +17,13 @@ struct DistributionTableRecord {
   int16_t LoX = 0, HiX = 0;   // the range the user chose
   long double RangeProb = 0;  // sum of P(x) over LoX..HiX (RangeProbability)
   long double Mean = 0, StandardDeviation = 0;
-  int16_t Mode = 0;               // set when the graph is drawn
-  bool Valid = false;             // P holds the distribution of the current parameters
-  std::string Title;              // names the distribution, e.g. "Binomial b(12,0.750;x)"
+  int16_t Mode = 0;    // set when the graph is drawn
+  bool Valid = false;  // P holds the distribution of the current parameters
+  std::string Title;   // names the distribution, e.g. "Binomial b(12,0.750;x)"
+  // Names what the PlotWindow shows, for its title bar when printed: the
+  // table's Title when its bars were drawn, "Std Normal Curve" after the
+  // normal curve (which leaves the table and its Title alone).
+  std::string GraphTitle;
   int16_t LargestX = TableLimit;  // the limit some problems compute up to
 };
 

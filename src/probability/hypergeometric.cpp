@@ -53,6 +53,9 @@ void ComputeHypergeometric(int16_t reds, int16_t blues, int16_t sample) {
 namespace {
 
 int16_t redCount = 20, blueCount = 10, sampleSize = 9;
+// The sample can reach 1998 (999 reds and 999 blues): its field takes four
+// columns, up to the window's last.
+constexpr int SampleColumn2 = 19;
 
 void Reset() {
   redCount = 20;
@@ -74,7 +77,7 @@ std::string Title() {
 void WriteParameters() {
   WriteIntField(13, 16, 5, redCount);
   WriteIntField(13, 16, 6, blueCount);
-  WriteIntField(16, 18, 7, sampleSize);
+  WriteIntField(16, SampleColumn2, 7, sampleSize);
 }
 
 // Lowering the reds or blues can leave the sample larger than the urn.
@@ -105,7 +108,8 @@ bool Letter(uint8_t key) {
       ReadParameter(13, 16, 6, UrnMaxBalls, 0, blueCount);
       return true;
     case 'S':
-      ReadParameter(16, 18, 7, static_cast<int16_t>(redCount + blueCount), 1, sampleSize);
+      ReadParameter(16, SampleColumn2, 7, static_cast<int16_t>(redCount + blueCount), 1,
+                    sampleSize);
       return true;
     case 'H':
       if (!EnterHiX(1, sampleSize)) t.HiX = sampleSize;

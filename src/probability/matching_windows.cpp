@@ -42,6 +42,9 @@ void ComputeDice() {
   const bool complete = DiceMatchingTable(rolls, sides, TableRow(), PollStopRequested);
   TableMoments();
   t.Valid = complete && !StopRequested;
+  // Stopped, the chain has given no value (it gives them all after the last
+  // roll): nothing is computed.
+  if (!t.Valid) t.ComputedHigh = static_cast<int16_t>(t.ComputedLow - 1);
 }
 
 std::string DiceTitle() {
@@ -56,13 +59,18 @@ void WriteDiceParameters() {
   WriteRealField(8, 16, r - 4, 9, 7, DiceMatchProbability(rolls, sides));
 }
 
-// After N or K: the computed range and Lo x..Hi x follow the parameters.
+// The largest number of different values: the computed range is 1 to it.
+int16_t MostValues() {
+  return std::min(rolls, sides);
+}
+
+// After N or K: Lo x..Hi x follow the parameters. The computed range is set
+// by the computation, so that until then it stays that of the values the
+// table holds.
 void NewDiceParameters() {
   DistributionTableRecord& t = DistributionTable;
-  t.ComputedLow = 1;
-  t.ComputedHigh = std::min(rolls, sides);
   t.LoX = 1;
-  t.HiX = t.ComputedHigh;
+  t.HiX = MostValues();
   t.Valid = false;
 }
 
@@ -80,7 +88,7 @@ bool DiceLetter(uint8_t key) {
       NewDiceParameters();
       return true;
     case 'H':
-      if (!EnterHiX(1, t.ComputedHigh)) t.HiX = t.ComputedHigh;
+      if (!EnterHiX(1, MostValues())) t.HiX = MostValues();
       return true;
     case 'L':
       if (!EnterLoX(1, rolls)) t.LoX = 1;

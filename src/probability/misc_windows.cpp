@@ -23,12 +23,21 @@ ProbabilityRow TableRow() {
   return ProbabilityRow(DistributionTable.P, TableSize);
 }
 
-// What both computations leave besides F: the range as computed, no moments.
+// F values stored by the computation under way: the poll follows each one.
+int storedValues = 0;
+
+bool CountingPoll() {
+  ++storedValues;
+  return PollStopRequested();
+}
+
+// What both computations leave besides F: the range as computed (up to the
+// last value stored when Esc stopped it), no moments.
 void FinishCumulative(bool complete) {
   DistributionTableRecord& t = DistributionTable;
   t.Valid = complete && !StopRequested;
   t.ComputedLow = t.LoX;
-  t.ComputedHigh = t.HiX;
+  t.ComputedHigh = t.Valid ? t.HiX : static_cast<int16_t>(t.LoX + storedValues - 1);
   t.Mean = 0;
   t.StandardDeviation = 0;
 }
@@ -37,7 +46,9 @@ void WriteNoRangeProbability() {
   ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
 }
 
-const KeySet kCumulativeRecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T')};
+// Alt-H too: a changed range is computed only when needed, and the printed
+// listing of an uncomputed range would show F = 0 beyond the old one.
+const KeySet kCumulativeRecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), KeyAltH};
 
 // --- Dice Coincidences -------------------------------------------------------
 
@@ -50,8 +61,9 @@ void NewCoincidenceRange() {
 void ComputeCoincidences() {
   const DistributionTableRecord& t = DistributionTable;
   ShowPauseQuit();
-  FinishCumulative(DiceCoincidenceTable(coincidenceSides, multiplicity, t.LoX, t.HiX, TableRow(),
-                                        PollStopRequested));
+  storedValues = 0;
+  FinishCumulative(
+      DiceCoincidenceTable(coincidenceSides, multiplicity, t.LoX, t.HiX, TableRow(), CountingPoll));
 }
 
 bool CoincidenceLetter(uint8_t key) {
@@ -117,7 +129,8 @@ void NewTypesRange() {
 void ComputeTypes() {
   const DistributionTableRecord& t = DistributionTable;
   ShowPauseQuit();
-  FinishCumulative(CompleteSetTypesTable(types, t.LoX, t.HiX, TableRow(), PollStopRequested));
+  storedValues = 0;
+  FinishCumulative(CompleteSetTypesTable(types, t.LoX, t.HiX, TableRow(), CountingPoll));
 }
 
 bool TypesLetter(uint8_t key) {

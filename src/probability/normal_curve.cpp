@@ -61,14 +61,20 @@ void DrawCurveAndRange(long double z1, long double z2) {
 // Fills the region under the curve with pattern 9. The seed is the middle of
 // the part of the range inside the frame (none when the range lies outside
 // it), just above the base line, and only where the region is at least one
-// pixel high there, so the fill never leaks over the curve.
+// pixel high and one pixel column wide there, so the fill never leaks over
+// the curve. Clearing the y axis inside the range also clears a vertical that
+// shares its pixel column; the verticals are drawn again to keep the region
+// closed.
 void ShadeRange(long double z1, long double z2) {
   if (z1 * z2 < 0) {
     gfx::SetColour(0);
     DrawPlotLine({0, 0.01L}, {0, 0.39L});
+    gfx::SetColour(HiliteColour);
+    DrawPlotLine({z1, 0}, {z1, StandardNormalDensity(z1)});
+    DrawPlotLine({z2, 0}, {z2, StandardNormalDensity(z2)});
   }
   const long double a = std::max(z1, PlotRange.XMin), b = std::min(z2, PlotRange.XMax);
-  if (!(a < b)) return;
+  if (!(a < b) || ColumnOf(b) - ColumnOf(a) < 2) return;
   const long double middle = (a + b) / 2;
   const int column = ColumnOf(middle), top = RowOf(StandardNormalDensity(middle));
   int row = RowOf(0.01L);
@@ -102,7 +108,7 @@ void ShowNormalArea() {
     return;
   }
   DrawShadedNormalCurve(z1, z2);
-  DistributionTable.Title = "Std Normal Curve";
+  DistributionTable.GraphTitle = "Std Normal Curve";
   const long double area = NormalArea(z1, z2);
   // "done" stays pending, so that the window's next pass shows it beside the
   // area instead of clearing it at once.
@@ -118,14 +124,24 @@ void WriteFields() {
   WriteRealField(RangeColumn1, RangeColumn2 + 5, HiXRow, 9, 5, normal.hi);
 }
 
+// The area shown belongs to the range it was computed for: an edit of Mean,
+// Sigma, Lo x or Hi x clears it until the next C, as the discrete windows
+// clear their range probability while the table is not valid.
+void ClearArea() {
+  ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
+}
+
 void CarryOut(uint8_t key) {
+  if (KeySet("MSLH").Contains(key)) ClearArea();
   switch (key) {
     case 'M':
       normal.mean = RealEntry(9, 17, MeanRow);
       break;
     case 'S':
       normal.sigma = RealEntry(9, 17, SigmaRow);
-      if (normal.sigma < 1e-17L) MessageNumber = 12;
+      // A refused formula keeps its own message; a Sigma too small to divide
+      // by is the silent "nothing entered" (C then says "positive value?").
+      if (MessageNumber == 0 && normal.sigma < 1e-17L) MessageNumber = 12;
       break;
     case 'L':
       normal.lo = RealEntry(RangeColumn1, RangeColumn2 + 5, LoXRow);

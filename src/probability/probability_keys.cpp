@@ -15,14 +15,15 @@
 #include "ui/settings.h"
 #include "ui/toolkit.h"
 
-// Ctrl-P: the Printing Menu; after Print, the PlotWindow gets the table's
-// title as its title bar and is printed as "Graphs", whatever region the menu
-// shows.
+// Ctrl-P: the Printing Menu; after Print, the PlotWindow gets the title of
+// the graph it shows (the table's title while none was drawn) as its title
+// bar and is printed as "Graphs", whatever region the menu shows.
 void PrintProbabilityScreen() {
   PrintingMenu();
   if (!PrintRequested) return;
+  const DistributionTableRecord& t = DistributionTable;
   SelectWindow(PlotWindow);
-  WriteTitle(DistributionTable.Title);
+  WriteTitle(t.GraphTitle.empty() ? t.Title : t.GraphTitle);
   PrintRegionWhole = false;
   PrintGraph();
 }

@@ -80,6 +80,7 @@ void CarryOut(const ProblemWindow& w, uint8_t key) {
   DistributionTableRecord& t = DistributionTable;
   if (w.RecomputeKeys.Contains(key) && !t.Valid) {
     w.Compute();
+    t.Title = w.DistributionTitle();
     if (!t.Valid) return;  // stopped with Esc: the command is dropped
   }
   const bool own = w.Letters.Contains(key) && w.Letter != nullptr && w.Letter(key);
@@ -93,6 +94,7 @@ void RunProblemWindow(const ProblemWindow& w) {
   DistributionTableRecord& t = DistributionTable;
   w.Reset();
   w.Compute();
+  t.Title = w.DistributionTitle();
   RangeProbability();
   uint8_t key = CtrlKey('K');  // so that the window is drawn the first time
   bool listShown = false;
@@ -104,15 +106,26 @@ void RunProblemWindow(const ProblemWindow& w) {
     if (w.Check != nullptr) w.Check();
     ShowMessage();
     WriteRangeFields();
-    t.Title = w.DistributionTitle();
+    // The title names what the table holds: an edited parameter renames it
+    // only once the table is computed for it, so neither a listing nor a
+    // graph printed from here or from the menus bears a title that is not
+    // its own.
+    if (t.Valid) t.Title = w.DistributionTitle();
     w.WriteParameters();
     GlobalKeySet = w.GlobalKeys.Empty() ? StandardKeySet : w.GlobalKeys;
     key = ChooseKey(GlobalKeySet + w.Letters);
-    if (key == KeyEsc) return;
+    if (key == KeyEsc) break;
     listShown = IsKeyListKey(key);
     // The key chosen in a list is carried out as if typed, recomputation
     // included.
     if (listShown) key = ShowKeyList(key);
     CarryOut(w, key);
+  }
+  // The menus list the table over Lo x..Hi x. A table left not valid holds
+  // values only over the range last computed (up to where a stopped run
+  // got), and of the distribution its title names: the range goes back to it.
+  if (!t.Valid) {
+    t.LoX = t.ComputedLow;
+    t.HiX = t.ComputedHigh;
   }
 }

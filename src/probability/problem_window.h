@@ -10,10 +10,10 @@
 //
 // Lazy recomputation: a parameter edit sets DistributionTable.Valid := false;
 // Compute runs only when one of the keys in RecomputeKeys (Ctrl-D, Ctrl-H,
-// Ctrl-T, C) finds the table not valid. A Compute that may take long calls
-// ShowPauseQuit first and RunKeys after each value, stops when StopRequested
-// is set, and leaves Valid false then; the loop drops the command whose
-// recomputation was stopped.
+// Ctrl-T, C, Alt-H) finds the table not valid. A Compute that may take long
+// calls ShowPauseQuit first and RunKeys after each value, stops when
+// StopRequested is set, and leaves Valid false then; the loop drops the
+// command whose recomputation was stopped.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,8 @@ struct ProblemWindow {
   void (*Reset)() = nullptr;
   // The distribution into DistributionTable, setting Valid.
   void (*Compute)() = nullptr;
-  // The distribution title, rebuilt on every pass.
+  // The distribution title: taken on every pass while the table is valid, and
+  // after every computation, so that it always names what the table holds.
   std::string (*DistributionTitle)() = nullptr;
   // The parameter value fields, written on every pass.
   void (*WriteParameters)() = nullptr;
@@ -52,8 +53,9 @@ struct ProblemWindow {
 
   // The global keys the window accepts (empty: the context's StandardKeySet).
   KeySet GlobalKeys{};
-  // The keys that recompute a table that is not valid.
-  KeySet RecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), 'C'};
+  // The keys that recompute a table that is not valid. Alt-H lists the table
+  // as Ctrl-T does, so it computes it first too.
+  KeySet RecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), 'C', KeyAltH};
   // The keys after which the range probability is summed again (empty: never).
   KeySet RangeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), 'C', 'H', 'L'};
 };

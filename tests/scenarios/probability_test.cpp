@@ -197,6 +197,36 @@ TEST(ProbabilityScenario, TheTableOfValuesListsLoXToHiX) {
   EXPECT_EQ(Trimmed(w.Row(4)), "");
 }
 
+// A parameter edited but not yet computed leaves the table as it was, and its
+// title with it: the menu lists b(12, 3/4) under its own name, not under the
+// name of the 20 trials typed last. In the window, Ctrl-T and Alt-H compute
+// the new table first and list it under the new name.
+TEST(ProbabilityScenario, TheTableKeepsTheTitleOfWhatItHolds) {
+  // Over the range it was computed for, 0..12, not the 0..20 typed last.
+  const play::PlayResult menu = Played("PBN20{Enter}{Esc}{Ctrl-T}");
+  const play::WindowText& w = menu.Window(2);
+  EXPECT_EQ(Trimmed(w.Row(1)), std::string(17, ' ') + "Binomial b(12,0.750;x)");
+  // 3^12 / 4^12 = 531441 / 16777216 = 0.0316763520240783691...
+  EXPECT_EQ(Trimmed(w.Row(15)), std::string(18, ' ') + "12  0.0316763520240784");
+  EXPECT_EQ(Trimmed(w.Row(16)), "");
+
+  // C(20, 12) 3^12 / 4^20 = 125970 * 531441 / 1099511627776 = 0.06088668921620410...
+  const std::string b20 = "12  0.0608866892162041";
+  const play::PlayResult listed = Played("PBN20{Enter}L12{Enter}H12{Enter}{Ctrl-T}");
+  const play::WindowText& l = listed.Window(2);
+  EXPECT_EQ(Trimmed(l.Row(1)), std::string(17, ' ') + "Binomial b(20,0.750;x)");
+  EXPECT_EQ(Trimmed(l.Row(3)), std::string(18, ' ') + b20);
+
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  Played("PBN20{Enter}L12{Enter}H12{Enter}{Alt-H}", options);
+  const std::string printed = dir.Read("lpt1.out");
+  EXPECT_NE(printed.find("Binomial b(20,0.750;x)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  " + b20), std::string::npos) << printed;
+}
+
 TEST(ProbabilityScenario, TheHypergeometricWindowAndItsGraph) {
   const play::PlayResult r = Played("PH{Ctrl-D}");
   const play::WindowText& menu = r.Window(3);
@@ -235,6 +265,8 @@ TEST(ProbabilityScenario, HypergeometricBoundsAndFallBacks) {
                           {"R1000{Enter}", "out of bounds", "     Reds = 1", 5},
                           {"B-1{Enter}", "out of bounds", "    Blues = 0", 6},
                           {"S31{Enter}", "out of bounds", " Sample size = 1", 7},
+                          // A sample of four digits (the urn holds up to 1998) shows all four.
+                          {"R999{Enter}B999{Enter}S1500{Enter}", "", " Sample size = 1500", 7},
                           {"H0{Enter}", "out of bounds", "  Hi x = 9", 12},
                           // Fewer balls than the sample: said on every pass, and no NaN.
                           {"R1{Enter}B1{Enter}{Ctrl-D}", "inconsistent data", "   0.00000000", 15},
@@ -319,57 +351,121 @@ TEST(ProbabilityScenario, TheNormalCurveShadesTheRangeAndGivesItsArea) {
     EXPECT_EQ(MessageLine(bad.Window(3)), c.message);
     EXPECT_EQ(bad.Window(3).Row(15), Row(""));
   }
+  // An edit of any of the four values clears the area until the next C.
+  for (const char* edit : {"M1{Enter}", "S2{Enter}", "L0{Enter}", "H3{Enter}", "L{Esc}"}) {
+    SCOPED_TRACE(edit);
+    EXPECT_EQ(Played("PNC" + std::string(edit)).Window(3).Row(15), Row(""));
+  }
+  EXPECT_EQ(Played("PNCL0{Enter}C").Window(3).Row(15), Row("   0.43319280"));
   // Mean 100, Sigma 15: 85..130 is -1..2 standard units.
   const play::PlayResult iq = Played("PNM100{Enter}S15{Enter}L85{Enter}H130{Enter}C");
   EXPECT_EQ(iq.Window(3).Row(15), Row("   0.81859461"));
 }
 
-// The shaded region lies under the curve: pattern pixels in the message
-// colour between the verticals at -1 and 1.5, none beside them.
-TEST(ProbabilityScenario, TheShadingStaysInsideTheRange) {
+// A Sigma the formula reader refuses keeps the reader's message; only a Sigma
+// it read, too small to divide by, is the silent "nothing entered".
+TEST(ProbabilityScenario, ARefusedSigmaSaysWhy) {
+  const struct {
+    std::string keys, message, sigma;
+  } cases[] = {
+      {"S)({Enter}", "check parentheses", "Sigma =   0.00000"},
+      {"S2*{Enter}", "missing operator", "Sigma =   0.00000"},
+      {"S0{Enter}", "", "Sigma =   0.00000"},
+      {"S-3{Enter}", "", "Sigma =  -3.00000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const play::PlayResult r = Played("PN" + c.keys);
+    EXPECT_EQ(MessageLine(r.Window(3)), c.message);
+    EXPECT_EQ(r.Window(3).Row(6), Row(c.sigma));
+  }
+}
+
+// The normal curve names only its own graph: printed, the plot area bears
+// "Std Normal Curve"; the table left by the last discrete problem keeps its
+// name, in the listing on the printer, at the menu, and over its bars.
+TEST(ProbabilityScenario, TheNormalCurveLeavesTheTableItsTitle) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  const play::PlayResult printed = Played("PNC{Ctrl-P}P", options);
+  EXPECT_EQ(Trimmed(printed.Window(2).Row(1)), std::string(20, ' ') + "Std Normal Curve");
+
+  play::TempDir listDir;
+  options.workDir = listDir.Path();
+  options.environment = {{"NUMBRIX_LPT1", listDir.File("lpt1.out")}};
+  Played("PS{Esc}NC{Alt-H}", options);
+  const std::string listing = listDir.Read("lpt1.out");
+  EXPECT_EQ(listing.substr(0, listing.find('\r')),
+            std::string(28, ' ') + "Sum of 2 Dice of 6 Sides");
+
+  const play::PlayResult menu = Played("PNC{Esc}{Ctrl-T}");
+  EXPECT_EQ(Trimmed(menu.Window(2).Row(1)), std::string(24, ' ') + "Binomial");
+
+  play::TempDir barsDir;
+  options.workDir = barsDir.Path();
+  options.environment = {{"NUMBRIX_LPT1", barsDir.File("lpt1.out")}};
+  const play::PlayResult bars = Played("PNC{Ctrl-D}{Ctrl-P}P", options);
+  EXPECT_EQ(Trimmed(bars.Window(2).Row(1)), std::string(24, ' ') + "Binomial");
+}
+
+// The normal window after the keys: how many pixels are lit in the row a
+// little above the axis between z = from and z = to (of how many).
+struct ShadedRow {
+  int lit = 0, width = 0;
+};
+ShadedRow RowOfNormalWindow(const std::string& keys, double from, double to) {
   play::TempDir dir;
   play::PlayOptions options;
   options.workDir = dir.Path();
   options.pngPath = dir.File("normal.png");
-  Played("PNC", options);
+  Played("PN" + keys, options);
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
   std::string error;
-  ASSERT_TRUE(pngfile::ReadRgb(options.pngPath, width, height, pixels, error)) << error;
+  EXPECT_TRUE(pngfile::ReadRgb(options.pngPath, width, height, pixels, error)) << error;
+  if (pixels.empty()) return {};
   // Window 2 spans x 178..633; the frame -4..4 maps 455 pixels.
   auto column = [](double z) { return 178 + static_cast<int>((z + 4) * 455 / 8 + 0.5); };
-  auto colours = [&](int x1, int x2, int y) {
-    std::vector<uint32_t> c;
-    for (int x = x1; x <= x2; ++x) c.push_back(pixels[y * width + x]);
-    return c;
-  };
-  // A row a little above the axis, well under the curve at -1 and 1.5.
   int axis = 0, most = 0;
   for (int y = 8; y <= 471; ++y) {
     int n = 0;
     for (int x = 178; x <= 633; ++x) n += pixels[y * width + x] != 0;
     if (n > most) most = n, axis = y;
   }
-  const int y = axis - 20;
-  const std::vector<uint32_t> inside = colours(column(-0.9), column(1.4), y);
-  const std::vector<uint32_t> left = colours(column(-3.5), column(-1.1), y);
-  const std::vector<uint32_t> right = colours(column(1.6), column(3.5), y);
-  uint32_t fill = 0;
-  int lit = 0;
-  for (uint32_t c : inside) {
-    if (c != 0) fill = c, ++lit;
+  ShadedRow row;
+  row.width = column(to) - column(from) + 1;
+  for (int x = column(from); x <= column(to); ++x) row.lit += pixels[(axis - 20) * width + x] != 0;
+  return row;
+}
+
+// The shaded region lies under the curve: pattern pixels between the verticals
+// at -1 and 1.5, none beside them, where only the curve crosses the row.
+TEST(ProbabilityScenario, TheShadingStaysInsideTheRange) {
+  const ShadedRow inside = RowOfNormalWindow("C", -0.9, 1.4);
+  EXPECT_GT(inside.lit, inside.width / 4) << "a pattern, not solid and not empty";
+  EXPECT_LT(inside.lit, inside.width * 3 / 4);
+  EXPECT_LE(RowOfNormalWindow("C", -3.5, -1.1).lit, 3);
+  EXPECT_LE(RowOfNormalWindow("C", 1.6, 3.5).lit, 3);
+}
+
+// A range narrower than two pixel columns has no inside to shade: the fill
+// must not pour over the whole curve through the gap left where the y axis
+// is cleared, and a range that touches the axis column stays closed too.
+TEST(ProbabilityScenario, ANarrowRangeShadesNothingBesideIt) {
+  for (const char* keys :
+       {"L-0.001{Enter}H0.001{Enter}C", "L-0.001{Enter}H0{Enter}C", "L0{Enter}H0.001{Enter}C"}) {
+    SCOPED_TRACE(keys);
+    EXPECT_LE(RowOfNormalWindow(keys, -3.5, -0.3).lit, 3);
+    EXPECT_LE(RowOfNormalWindow(keys, 0.3, 3.5).lit, 3);
   }
-  EXPECT_GT(lit, static_cast<int>(inside.size()) / 4) << "a pattern, not solid and not empty";
-  EXPECT_LT(lit, static_cast<int>(inside.size()) * 3 / 4);
-  // Beside the range only the curve crosses the row, never the fill colour.
-  for (const std::vector<uint32_t>* side : {&left, &right}) {
-    int curve = 0;
-    for (uint32_t c : *side) {
-      EXPECT_NE(c, fill);
-      curve += c != 0;
-    }
-    EXPECT_LE(curve, 3);
-  }
+  // Just across the axis, the part right of it is shaded and the left of
+  // -0.1 is not.
+  const std::string across = "L-0.001{Enter}H1{Enter}C";
+  const ShadedRow right = RowOfNormalWindow(across, 0.1, 0.9);
+  EXPECT_GT(right.lit, right.width / 4);
+  EXPECT_LE(RowOfNormalWindow(across, -3.5, -0.1).lit, 3);
 }
 
 TEST(ProbabilityScenario, AltHPrintsTheTableOfValues) {

@@ -148,4 +148,21 @@ TEST(DiceMatchingWindow, NewParametersAfterAStoppedComputation) {
   EXPECT_EQ(problems::ListedValue(r.screen, 2), "0.8333333333333333");
 }
 
+// Left with a table not valid, the window hands the menus the table it holds,
+// over the range it was computed for: after a new N the old 20 rolls of 12
+// sides are drawn whole (not cut to the new range 1..2, which would be
+// "overflow"); after a stopped run, which gives no value, nothing is listed.
+TEST(DiceMatchingWindow, TheMenuGetsTheTableItHolds) {
+  play::PlayResult edited = RunProbability("D{wait}N2{Enter}{Esc}{Ctrl-D}");
+  EXPECT_EQ(MessageLine(edited.screen), "");
+  EXPECT_TRUE(edited.Contains(2, "Mean:   9.8942")) << edited.Window(2).Text();
+  EXPECT_TRUE(edited.Contains(2, "maxX: 12")) << edited.Window(2).Text();
+
+  play::PlayResult stopped =
+      RunProbability("D{wait}N2400{Enter}K9999{Enter}C{Esc}{wait}{Esc}{Ctrl-T}");
+  EXPECT_TRUE(stopped.Contains(2, "# vals [2400 9999-sided dice]"));
+  EXPECT_EQ(ListedValue(stopped.screen, 1), "");
+  EXPECT_EQ(ListedValue(stopped.screen, 2134), "");
+}
+
 }  // namespace

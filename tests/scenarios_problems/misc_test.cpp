@@ -133,4 +133,40 @@ TEST(DiceCoincidencesWindow, NewSidesAfterAStoppedComputation) {
   EXPECT_EQ(problems::ListedValue(r.screen, 5), "0.4186000000000000");
 }
 
+// Alt-H lists the table as Ctrl-T does, so a range widened since the last
+// computation is computed first: F(61) and F(100) of twenty types are printed
+// as they are, not as the 0 the table held beyond the old range.
+TEST(CompleteSetOfTypesWindow, AltHPrintsAWidenedRangeComputed) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  play::PlayResult r = play::Play("PMC{wait}H100{Enter}{Alt-H}{wait}", options);
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  const std::string printed = dir.Read("lpt1.out");
+  // Sum over j of (-1)^j C(20, j) (1 - j/20)^x, in exact fractions.
+  EXPECT_NE(printed.find("  61  0.3811217767280172"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(" 100  0.8865373398865838"), std::string::npos) << printed;
+}
+
+// Left with a table not valid, a window hands the menus only the range it
+// computed: a widened range that was never computed, or the rest of a run
+// stopped with Esc, holds no F of the problem and is not listed.
+TEST(CompleteSetOfTypesWindow, TheMenusListOnlyTheRangeComputed) {
+  play::PlayResult widened = RunProbability("MC{wait}H100{Enter}{Esc}{Esc}{Ctrl-T}");
+  EXPECT_EQ(ListedValue(widened.screen, 20), "0.0000000232019616");  // 20! / 20^20
+  EXPECT_EQ(ListedValue(widened.screen, 21), "0.0000002436205968");
+  play::PlayResult end = RunProbability("MC{wait}H100{Enter}{Esc}{Esc}{Ctrl-T}{End}");
+  EXPECT_EQ(ListedValue(end.screen, 60), "0.3606052259695390");
+  EXPECT_EQ(ListedValue(end.screen, 61), "");
+  EXPECT_EQ(ListedValue(end.screen, 100), "");
+
+  // Esc at the first value of 3..400: only F(3) = 1/200^2 was computed.
+  play::PlayResult stopped =
+      RunProbability("MD{wait}S200{Enter}M{Ctrl-D}{Esc}{wait}{Esc}{Esc}{Ctrl-T}");
+  EXPECT_TRUE(stopped.Contains(2, "3-fold Coincidence with 200-sided Dice"));
+  EXPECT_EQ(ListedValue(stopped.screen, 3), "0.0000250000000000");
+  EXPECT_EQ(ListedValue(stopped.screen, 4), "");
+}
+
 }  // namespace
