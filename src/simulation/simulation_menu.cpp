@@ -5,6 +5,7 @@
 #include "help/textlist.h"
 #include "platform/memory.h"
 #include "plot/plot_frame.h"
+#include "printing/print_graph.h"
 #include "simulation/darts_pennies.h"
 #include "simulation/data_sets.h"
 #include "simulation/dice_cards.h"
@@ -63,6 +64,10 @@ void MenuLoop() {
       DrawSimulationMenu();
     }
     first = false;
+    // A print asked for in the Printing Menu (Ctrl-P here) is made on the next
+    // cycle, as every menu does; left for a window, it would print the wrong
+    // screen later, or leak into the next menu that looks for it.
+    if (PrintRequested) PrintGraph();
     ShowMessage();
     GlobalKeySet = StandardKeySet;
     key = ChooseKey(GlobalKeySet + kMenuLetters);

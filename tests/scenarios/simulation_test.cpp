@@ -129,6 +129,18 @@ TEST(SimulationScenario, AWaitThatEscStopsRecordsItsCount) {
   for (int roll = 0; roll < 6; ++roll) EXPECT_EQ(shown[3 * roll + 2], "*");
 }
 
+// V may be any 32-bit count: row 17 shows up to 7 digits as typed and a
+// larger V rounded in exponent form, never a V cut to its first digits.
+TEST(SimulationScenario, TheWaitValueIsShownWhole) {
+  for (const auto& [typed, shown] :
+       {std::pair<std::string, std::string>{"1234567", "1234567"}, {"2147483647", "2.15E+9"}}) {
+    SCOPED_TRACE(typed);
+    play::PlayResult r = PlaySim("SRW{wait}V" + typed + "{Enter}{wait}{snap typed}WWW");
+    EXPECT_EQ(Row(r.Snap("typed"), 3, 17), "     Value: " + shown);
+    EXPECT_EQ(Row(r.screen, 3, 17), "     Value: " + shown);
+  }
+}
+
 TEST(SimulationScenario, UntilAllWaitsForAllValues) {
   play::PlayResult r = PlaySim("SRWWO");
   EXPECT_EQ(Row(r.screen, 3, 17), "  Waiting for all");
@@ -296,6 +308,18 @@ TEST(SimulationScenario, ASavedDataSetLoadsIntoTheTwoVariableMenu) {
   EXPECT_EQ(second[0], "3.000");
   EXPECT_NEAR(std::stod(first[1]), static_cast<double>(saved[3]), 0.001);
   EXPECT_NEAR(std::stod(second[1]), static_cast<double>(saved[5]), 0.001);
+}
+
+// Ctrl-P at the Simulation Menu itself: the print is made there, on the menu's
+// next cycle, not kept for the first window or for a later menu.
+TEST(SimulationScenario, APrintAskedForAtTheMenuIsMadeThere) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  play::PlayResult r = PlaySim("S{Ctrl-P}P{wait}{snap printed}", options);
+  EXPECT_EQ(Row(r.Snap("printed"), 3, 1), "  Simulation Menu");
+  EXPECT_FALSE(dir.Read("lpt1.out").empty());
 }
 
 }  // namespace
