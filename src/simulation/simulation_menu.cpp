@@ -60,7 +60,9 @@ void MenuLoop() {
   bool first = true, listShown = false;
   do {
     SearchText = "SIMULATION";
-    if (first || listShown || RedrawKeySet.Contains(key) || kMenuLetters.Contains(key)) {
+    // After Alt-V too: its entry box lies on the menu, which shows no list.
+    if (first || listShown || RedrawKeySet.Contains(key) || kMenuLetters.Contains(key) ||
+        key == KeyAltV) {
       DrawSimulationMenu();
     }
     first = false;

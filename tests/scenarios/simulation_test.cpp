@@ -322,4 +322,14 @@ TEST(SimulationScenario, APrintAskedForAtTheMenuIsMadeThere) {
   EXPECT_FALSE(dir.Read("lpt1.out").empty());
 }
 
+// Alt-V at the menu: the list is typed in the menu's last-but-one row; the
+// menu is drawn again afterwards, so no entry box with the text as typed stays.
+TEST(SimulationScenario, TheVariableListEntryLeavesTheMenuClean) {
+  play::PlayResult r = PlaySim("S{Alt-V}dA{Enter}{wait}{snap typed}R");
+  const play::ScreenText typed = r.Snap("typed");
+  EXPECT_EQ(Row(typed, 3, 1), "  Simulation Menu");
+  EXPECT_EQ(Row(typed, 3, typed.Window(3).rows - 1), "");
+  EXPECT_EQ(Row(r.screen, 3, r.Window(3).rows - 1), "Vbls: DA");
+}
+
 }  // namespace
