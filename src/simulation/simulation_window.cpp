@@ -204,7 +204,9 @@ void RunSimulationWindow(const SimulationWindowSpec& spec) {
     spec.WriteFields(drawn, key);
     if (drawn || key == 'W') WriteRowLabelsAndWaitMode(spec);
     ShowTally();
-    if (ResultTally.Trials > 0 && key == 'T') AddDataPoint();
+    // A point refused for want of memory says so now, with its Trials command,
+    // not after whatever key comes next.
+    if (ResultTally.Trials > 0 && key == 'T' && !AddDataPoint()) ShowMessage();
     WriteDataSetFields();
     first = false;
 

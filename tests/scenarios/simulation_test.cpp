@@ -259,6 +259,18 @@ TEST(SimulationScenario, TooLittleMemoryKeepsTheMainMenu) {
   EXPECT_EQ(MessageLine(r.screen), "");
 }
 
+// Room for the tally but not for one data point: the Trials command runs and
+// reports at once that its point was refused; the next key shows no stale news.
+TEST(SimulationScenario, ARefusedPointIsReportedWithItsTrials) {
+  play::PlayOptions options;
+  options.memory = 17730;  // 12004 bytes for the tally, under 94 for a point
+  play::PlayResult r = PlaySim("SRT3{Enter}{wait}{snap trials}S{wait}{snap next}", options);
+  EXPECT_EQ(Row(r.Snap("trials"), 3, 8), "  Trials: 3");
+  EXPECT_EQ(MessageLine(r.Snap("trials")), "no more room");
+  EXPECT_EQ(Row(r.Snap("trials"), 3, r.Window(3).rows - 2), "Data points: 0");
+  EXPECT_EQ(MessageLine(r.Snap("next")), "");
+}
+
 TEST(SimulationScenario, SettingsOutliveTheMenuButDataPointsDoNot) {
   play::PlayResult r = PlaySim("SRN10{Enter}T10{Enter}{wait}{Esc}{Esc}SR");
   EXPECT_EQ(Row(r.screen, 3, 3), "   Num faces: 10");
