@@ -33,7 +33,8 @@ int liveDepth = 0;
 // 2147483647 loses a digit.
 void WriteTrialsField(int32_t trials) {
   const std::string digits = std::to_string(trials);
-  FillCells(10, kTrialsRow, 19, kTrialsRow, 0);  // the cells alone: the ":" stays whole
+  ClearCells(11, kTrialsRow, 19, kTrialsRow);    // and the Trials entry box with them
+  FillCells(10, kTrialsRow, 10, kTrialsRow, 0);  // the cell alone: the ":" stays whole
   MoveToCell(digits.size() > 9 ? 10 : 11, kTrialsRow);
   gfx::SetColour(TextColour);
   gfx::OutText(digits);

@@ -38,4 +38,19 @@ TEST_F(TallyDisplay, TheTrialsCountKeepsEveryDigit) {
   EXPECT_EQ(TrialsRow(), " 0");
 }
 
+// The Trials entry box (row 8, columns 11..19) is gone once the count is
+// written again: no pixel of its colour is left in the MenuWindow.
+TEST_F(TallyDisplay, TheCountCoversTheTrialsEntryBox) {
+  StartSimulation(SimulationKind::Darts, 1);
+  SelectWindow(MenuWindow);
+  OpenEntryField(11, 8, 19, 8);
+  ResultTally.Trials = 1000000000;
+  ShowTally();
+  const ScreenWindowRecord& w = ScreenWindow[MenuWindow];
+  int left = 0;
+  for (int y = w.y1 + 1; y < w.y2; ++y)
+    for (int x = w.x1 + 1; x < w.x2; ++x) left += shelltest::ScreenPixel(x, y) == HiliteColour;
+  EXPECT_EQ(left, 0);
+}
+
 }  // namespace
