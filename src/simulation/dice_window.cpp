@@ -55,11 +55,8 @@ void WriteDiceFields(bool drawn, uint8_t lastKey) {
   WriteIntField(13, 15, 4, s.D);
   ClearCells(12, 5, 19, 5);
   gfx::OutText(StatisticName(SimulationRun.Statistic));
-  if (drawn || lastKey == 'W') {
-    WriteValueRow();
-  } else if (lastKey == 'V' && SimulationRun.Wait == WaitMode::UntilValue) {
-    WriteWaitValue();
-  }
+  // After V too, in every wait mode: its entry box lies on row 17.
+  if (drawn || lastKey == 'W' || lastKey == 'V') WriteValueRow();
 }
 
 void ReadFaces() {

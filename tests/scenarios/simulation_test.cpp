@@ -141,6 +141,15 @@ TEST(SimulationScenario, TheWaitValueIsShownWhole) {
   }
 }
 
+// V can be typed in any wait mode; row 17 shows what the mode says, not the
+// entry box over it.
+TEST(SimulationScenario, TheValueEntryLeavesRow17AsTheWaitModeShowsIt) {
+  play::PlayResult r = PlaySim("SRV5{Enter}{wait}{snap off}WWV6{Enter}{wait}{snap all}W");
+  EXPECT_EQ(Row(r.Snap("off"), 3, 17), "");
+  EXPECT_EQ(Row(r.Snap("all"), 3, 17), "  Waiting for all");
+  EXPECT_EQ(Row(r.screen, 3, 17), "");
+}
+
 TEST(SimulationScenario, UntilAllWaitsForAllValues) {
   play::PlayResult r = PlaySim("SRWWO");
   EXPECT_EQ(Row(r.screen, 3, 17), "  Waiting for all");
