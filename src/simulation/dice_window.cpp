@@ -25,12 +25,25 @@ void DrawDiceParameters() {
   WriteHot("@Statistic:");
 }
 
+// V in row 17 from column 13 to the end of the row: up to 7 digits as they
+// are, a larger V (up to 2147483647) rounded in exponent form, never cut.
+void WriteWaitValue() {
+  std::string text = std::to_string(SimulationSettings.V);
+  if (text.size() > 7) {
+    text = FormatReal(SimulationSettings.V, 7, 0);
+    text.erase(0, text.find_first_not_of(' '));
+  }
+  ClearCells(13, kValueRow, 19, kValueRow);
+  MoveToCell(13, kValueRow);
+  gfx::OutText(text);
+}
+
 void WriteValueRow() {
   ClearCells(1, kValueRow, 19, kValueRow);
   MoveToCell(1, kValueRow);
   if (SimulationRun.Wait == WaitMode::UntilValue) {
     WriteHot("     @Value:");
-    WriteIntField(13, 15, kValueRow, SimulationSettings.V);
+    WriteWaitValue();
   } else if (SimulationRun.Wait == WaitMode::UntilAll) {
     WriteHot("  Waiting for all");
   }
@@ -42,11 +55,8 @@ void WriteDiceFields(bool drawn, uint8_t lastKey) {
   WriteIntField(13, 15, 4, s.D);
   ClearCells(12, 5, 19, 5);
   gfx::OutText(StatisticName(SimulationRun.Statistic));
-  if (drawn || lastKey == 'W') {
-    WriteValueRow();
-  } else if (lastKey == 'V' && SimulationRun.Wait == WaitMode::UntilValue) {
-    WriteIntField(13, 15, kValueRow, s.V);
-  }
+  // After V too, in every wait mode: its entry box lies on row 17.
+  if (drawn || lastKey == 'W' || lastKey == 'V') WriteValueRow();
 }
 
 void ReadFaces() {

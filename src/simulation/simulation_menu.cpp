@@ -5,6 +5,7 @@
 #include "help/textlist.h"
 #include "platform/memory.h"
 #include "plot/plot_frame.h"
+#include "printing/print_graph.h"
 #include "simulation/darts_pennies.h"
 #include "simulation/data_sets.h"
 #include "simulation/dice_cards.h"
@@ -59,10 +60,16 @@ void MenuLoop() {
   bool first = true, listShown = false;
   do {
     SearchText = "SIMULATION";
-    if (first || listShown || RedrawKeySet.Contains(key) || kMenuLetters.Contains(key)) {
+    // After Alt-V too: its entry box lies on the menu, which shows no list.
+    if (first || listShown || RedrawKeySet.Contains(key) || kMenuLetters.Contains(key) ||
+        key == KeyAltV) {
       DrawSimulationMenu();
     }
     first = false;
+    // A print asked for in the Printing Menu (Ctrl-P here) is made on the next
+    // cycle, as every menu does; left for a window, it would print the wrong
+    // screen later, or leak into the next menu that looks for it.
+    if (PrintRequested) PrintGraph();
     ShowMessage();
     GlobalKeySet = StandardKeySet;
     key = ChooseKey(GlobalKeySet + kMenuLetters);

@@ -28,6 +28,18 @@ constexpr int kWaitRow = 16;
 int32_t drawnTrials = 0;
 int liveDepth = 0;
 
+// Writes a trials count in row 8: from column 11 after the blank that follows
+// "Trials:", or from column 10 when it has ten digits, so that no count up to
+// 2147483647 loses a digit.
+void WriteTrialsField(int32_t trials) {
+  const std::string digits = std::to_string(trials);
+  ClearCells(11, kTrialsRow, 19, kTrialsRow);    // and the Trials entry box with them
+  FillCells(10, kTrialsRow, 10, kTrialsRow, 0);  // the cell alone: the ":" stays whole
+  MoveToCell(digits.size() > 9 ? 10 : 11, kTrialsRow);
+  gfx::SetColour(TextColour);
+  gfx::OutText(digits);
+}
+
 // Draws the noted count in row 8, leaving the window, position, colour and
 // text region as they were: the hook runs in the middle of a trial's drawing.
 void DrawNotedTrials() {
@@ -36,7 +48,7 @@ void DrawNotedTrials() {
   const int x = gfx::GetX(), y = gfx::GetY(), colour = gfx::GetColour();
   const TextRegionRecord region = TextRegion;
   SelectWindow(MenuWindow);
-  WriteIntField(11, 19, kTrialsRow, NotedTrials);
+  WriteTrialsField(NotedTrials);
   drawnTrials = NotedTrials;
   SelectWindow(window);
   gfx::MoveTo(x, y);
@@ -45,7 +57,7 @@ void DrawNotedTrials() {
 }
 
 void WriteTrialsNow() {
-  WriteIntField(11, 19, kTrialsRow, ResultTally.Trials);
+  WriteTrialsField(ResultTally.Trials);
   NotedTrials = drawnTrials = ResultTally.Trials;
 }
 
@@ -193,7 +205,9 @@ void RunSimulationWindow(const SimulationWindowSpec& spec) {
     spec.WriteFields(drawn, key);
     if (drawn || key == 'W') WriteRowLabelsAndWaitMode(spec);
     ShowTally();
-    if (ResultTally.Trials > 0 && key == 'T') AddDataPoint();
+    // A point refused for want of memory says so now, with its Trials command,
+    // not after whatever key comes next.
+    if (ResultTally.Trials > 0 && key == 'T' && !AddDataPoint()) ShowMessage();
     WriteDataSetFields();
     first = false;
 

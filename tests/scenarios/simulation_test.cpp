@@ -129,6 +129,27 @@ TEST(SimulationScenario, AWaitThatEscStopsRecordsItsCount) {
   for (int roll = 0; roll < 6; ++roll) EXPECT_EQ(shown[3 * roll + 2], "*");
 }
 
+// V may be any 32-bit count: row 17 shows up to 7 digits as typed and a
+// larger V rounded in exponent form, never a V cut to its first digits.
+TEST(SimulationScenario, TheWaitValueIsShownWhole) {
+  for (const auto& [typed, shown] :
+       {std::pair<std::string, std::string>{"1234567", "1234567"}, {"2147483647", "2.15E+9"}}) {
+    SCOPED_TRACE(typed);
+    play::PlayResult r = PlaySim("SRW{wait}V" + typed + "{Enter}{wait}{snap typed}WWW");
+    EXPECT_EQ(Row(r.Snap("typed"), 3, 17), "     Value: " + shown);
+    EXPECT_EQ(Row(r.screen, 3, 17), "     Value: " + shown);
+  }
+}
+
+// V can be typed in any wait mode; row 17 shows what the mode says, not the
+// entry box over it.
+TEST(SimulationScenario, TheValueEntryLeavesRow17AsTheWaitModeShowsIt) {
+  play::PlayResult r = PlaySim("SRV5{Enter}{wait}{snap off}WWV6{Enter}{wait}{snap all}W");
+  EXPECT_EQ(Row(r.Snap("off"), 3, 17), "");
+  EXPECT_EQ(Row(r.Snap("all"), 3, 17), "  Waiting for all");
+  EXPECT_EQ(Row(r.screen, 3, 17), "");
+}
+
 TEST(SimulationScenario, UntilAllWaitsForAllValues) {
   play::PlayResult r = PlaySim("SRWWO");
   EXPECT_EQ(Row(r.screen, 3, 17), "  Waiting for all");
@@ -247,6 +268,18 @@ TEST(SimulationScenario, TooLittleMemoryKeepsTheMainMenu) {
   EXPECT_EQ(MessageLine(r.screen), "");
 }
 
+// Room for the tally but not for one data point: the Trials command runs and
+// reports at once that its point was refused; the next key shows no stale news.
+TEST(SimulationScenario, ARefusedPointIsReportedWithItsTrials) {
+  play::PlayOptions options;
+  options.memory = 17730;  // 12004 bytes for the tally, under 94 for a point
+  play::PlayResult r = PlaySim("SRT3{Enter}{wait}{snap trials}S{wait}{snap next}", options);
+  EXPECT_EQ(Row(r.Snap("trials"), 3, 8), "  Trials: 3");
+  EXPECT_EQ(MessageLine(r.Snap("trials")), "no more room");
+  EXPECT_EQ(Row(r.Snap("trials"), 3, r.Window(3).rows - 2), "Data points: 0");
+  EXPECT_EQ(MessageLine(r.Snap("next")), "");
+}
+
 TEST(SimulationScenario, SettingsOutliveTheMenuButDataPointsDoNot) {
   play::PlayResult r = PlaySim("SRN10{Enter}T10{Enter}{wait}{Esc}{Esc}SR");
   EXPECT_EQ(Row(r.screen, 3, 3), "   Num faces: 10");
@@ -296,6 +329,28 @@ TEST(SimulationScenario, ASavedDataSetLoadsIntoTheTwoVariableMenu) {
   EXPECT_EQ(second[0], "3.000");
   EXPECT_NEAR(std::stod(first[1]), static_cast<double>(saved[3]), 0.001);
   EXPECT_NEAR(std::stod(second[1]), static_cast<double>(saved[5]), 0.001);
+}
+
+// Ctrl-P at the Simulation Menu itself: the print is made there, on the menu's
+// next cycle, not kept for the first window or for a later menu.
+TEST(SimulationScenario, APrintAskedForAtTheMenuIsMadeThere) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.environment = {{"NUMBRIX_LPT1", dir.File("lpt1.out")}};
+  play::PlayResult r = PlaySim("S{Ctrl-P}P{wait}{snap printed}", options);
+  EXPECT_EQ(Row(r.Snap("printed"), 3, 1), "  Simulation Menu");
+  EXPECT_FALSE(dir.Read("lpt1.out").empty());
+}
+
+// Alt-V at the menu: the list is typed in the menu's last-but-one row; the
+// menu is drawn again afterwards, so no entry box with the text as typed stays.
+TEST(SimulationScenario, TheVariableListEntryLeavesTheMenuClean) {
+  play::PlayResult r = PlaySim("S{Alt-V}dA{Enter}{wait}{snap typed}R");
+  const play::ScreenText typed = r.Snap("typed");
+  EXPECT_EQ(Row(typed, 3, 1), "  Simulation Menu");
+  EXPECT_EQ(Row(typed, 3, typed.Window(3).rows - 1), "");
+  EXPECT_EQ(Row(r.screen, 3, r.Window(3).rows - 1), "Vbls: DA");
 }
 
 }  // namespace
