@@ -60,17 +60,29 @@ inline bool Spend(int64_t units) {
 
 long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end);
 
+// The 80 bits of an extended value as a 64-bit and a 16-bit word, each
+// within what the caller's extended store wrote, so the loads are served
+// from that store.
+inline void CopyExtended(long double* to, const long double* from) {
+  uint64_t mantissa;
+  uint16_t signAndExponent;
+  std::memcpy(&mantissa, from, 8);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(from) + 8, 2);
+  std::memcpy(to, &mantissa, 8);
+  std::memcpy(reinterpret_cast<char*>(to) + 8, &signAndExponent, 2);
+}
+
 // A variable leaf read by its parent: the leaf gets the value (0 when it is
 // not finite, which fails the leaf). Copied as bytes: the value is in memory
 // already, and an extended store and load back would cost more than the rest.
 long double ReadVariable(const Operand& o, bool& failed) {
   long double v = *o.value;
-  failed = !std::isfinite(v);
+  failed = !numlib_range::WithinDouble(v) && !std::isfinite(v);
   if (failed) {
     o.leaf->value = 0;
     return 0;
   }
-  std::memcpy(&o.leaf->value, o.value, sizeof(long double));
+  CopyExtended(&o.leaf->value, o.value);
   return v;
 }
 
@@ -79,6 +91,9 @@ inline long double Fetch(const Operand& o, long double last, bool lastFailed, bo
     case Source::Fixed:
       failed = false;
       return *o.value;
+    case Source::Double:
+      failed = false;
+      return o.number;
     case Source::Last:
       failed = lastFailed;
       return last;
@@ -175,6 +190,14 @@ long double Join(const FormulaNode& n, long double a, long double b, bool& failA
   return v;
 }
 
+// Sums of huge terms, or variables holding a NaN or an infinity, must not
+// leave such a value in the tree: it fails as 0.
+inline long double Finite(long double v) {
+  if (numlib_range::WithinDouble(v) || std::isfinite(v)) return v;
+  EvalError = true;
+  return 0;
+}
+
 // The value of one step whose operands have values; EvalError is clear on
 // entry and tells on return whether the operator failed.
 inline long double Apply(EvaluationPlan& plan, const PlanStep& s, int32_t self, long double a,
@@ -182,11 +205,12 @@ inline long double Apply(EvaluationPlan& plan, const PlanStep& s, int32_t self, 
   switch (s.kind) {
     case StepKind::Variable:
     case StepKind::Join:  // Join chose the value
-      return a;
+      return Finite(a);
     case StepKind::Add:
-      return a + b;
+      return Finite(a + b);
     case StepKind::Subtract:
-      return a - b;
+      return Finite(a - b);
+    // The guarded operators never give a value that is not finite.
     case StepKind::Multiply:
       return SafeMultiply(a, b);
     case StepKind::Divide:
@@ -197,16 +221,16 @@ inline long double Apply(EvaluationPlan& plan, const PlanStep& s, int32_t self, 
       return SafeExp(b);
     case StepKind::Sum:
     case StepKind::Prod:
-      return Accumulate(plan, s, self, a);
+      return Finite(Accumulate(plan, s, self, a));
     case StepKind::Iter:
-      return Iterate(plan, s, self, a, b);
+      return Finite(Iterate(plan, s, self, a, b));
     case StepKind::Binom:
-      return Binomial(*s.node, a, b);
+      return Finite(Binomial(*s.node, a, b));
     case StepKind::Other:
     case StepKind::SetIndex:
       break;
   }
-  return evaluation::ApplyOperator(*s.node, a, b);
+  return Finite(evaluation::ApplyOperator(*s.node, a, b));
 }
 
 // Steps begin..end-1, the whole of a subtree: its root's value, with
@@ -215,8 +239,9 @@ inline long double Apply(EvaluationPlan& plan, const PlanStep& s, int32_t self, 
 long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end) {
   long double last = 0;
   bool lastFailed = false;
+  const PlanStep* steps = plan.steps.data();
   for (int32_t i = begin; i < end; ++i) {
-    const PlanStep& s = plan.steps[i];
+    const PlanStep& s = steps[i];
     if (s.kind == StepKind::SetIndex) {
       Variable('N') = 1;
       continue;
@@ -231,12 +256,6 @@ long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end) {
       EvalError = false;
       v = Apply(plan, s, i, a, b);
       failed = EvalError;
-      // Sums of huge terms, or variables holding a NaN or an infinity, must
-      // not leave such a value in the tree.
-      if (!numlib_range::WithinDouble(v) && !std::isfinite(v)) {
-        v = 0;
-        failed = true;
-      }
     }
     s.node->value = v;
     *s.failed = failed;

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Every plan older than this is stale.
-uint64_t TreeEpoch = 1;
-
 // What a constant child, or an absent one, offers its parent.
 const long double kNoValue = 0;
 const uint8_t kNoFailure = 0;
@@ -52,7 +49,19 @@ bool SetsVariables(const Formula& f) {
 }
 
 Operand FixedOperand(const long double* value) {
-  return Operand{value, &kNoFailure, nullptr, Source::Fixed, kNoStep};
+  return Operand{value, &kNoFailure, nullptr, 0, Source::Fixed, kNoStep};
+}
+
+// A constant child. Its value cannot change while the plan stands: evaluation
+// never writes a constant leaf, and the simplifier's edits make plans stale.
+Operand ConstantOperand(const long double* value) {
+  Operand o = FixedOperand(value);
+  double d = static_cast<double>(*value);
+  if (static_cast<long double>(d) == *value) {
+    o.number = d;
+    o.source = Source::Double;
+  }
+  return o;
 }
 
 class PlanBuilder {
@@ -86,25 +95,29 @@ class PlanBuilder {
 
   // The steps of a child, and how its parent reads it.
   Operand EmitOperand(const Formula& child, bool mayRead) {
-    if (!child) return FixedOperand(&kNoValue);
-    if (child->code == OpConstant) return FixedOperand(&child->value);
+    if (!child) return ConstantOperand(&kNoValue);
+    if (child->code == OpConstant) return ConstantOperand(&child->value);
     if (mayRead && IsVariableCode(child->code)) {
       ++units_;
-      return Operand{&FormulaVariables[VariableSlot(child->code)], nullptr, child.get(),
-                     Source::Variable, kNoStep};
+      return Operand{&FormulaVariables[VariableSlot(child->code)],
+                     nullptr,
+                     child.get(),
+                     0,
+                     Source::Variable,
+                     kNoStep};
     }
     int32_t step = Emit(*child);
-    return Operand{&child->value, nullptr, nullptr, Source::Stored, step};
+    return Operand{&child->value, nullptr, nullptr, 0, Source::Stored, step};
   }
 
   // The steps of the subtree at n; the index of n's own step.
   int32_t Emit(FormulaNode& n) {
     StepKind kind = KindOf(n.code);
     if (n.code == OpSum || n.code == OpProd) {
-      Add(PlanStep{FixedOperand(&kNoValue), FixedOperand(&kNoValue), nullptr, &n,
+      Add(PlanStep{ConstantOperand(&kNoValue), ConstantOperand(&kNoValue), nullptr, &n,
                    StepKind::SetIndex, 0, 0});
     }
-    PlanStep s{FixedOperand(&kNoValue), FixedOperand(&kNoValue), nullptr, &n, kind, 0, 0};
+    PlanStep s{ConstantOperand(&kNoValue), ConstantOperand(&kNoValue), nullptr, &n, kind, 0, 0};
     if (kind == StepKind::Variable) {
       s.a = FixedOperand(&FormulaVariables[VariableSlot(n.code)]);
     } else {
@@ -124,6 +137,8 @@ class PlanBuilder {
 
 }  // namespace
 
+uint64_t TreeEpoch = 1;
+
 PlanHolder::PlanHolder() = default;
 PlanHolder::~PlanHolder() = default;
 PlanHolder::PlanHolder(const PlanHolder&) {}
@@ -136,9 +151,8 @@ void FormulaTreeChanged() {
   ++TreeEpoch;
 }
 
-EvaluationPlan& PlanOf(FormulaNode& root) {
+EvaluationPlan& MakePlan(FormulaNode& root) {
   std::unique_ptr<EvaluationPlan>& plan = root.plan.plan;
-  if (plan && plan->epoch == TreeEpoch) return *plan;
   if (!plan) plan = std::make_unique<EvaluationPlan>();
   PlanBuilder(*plan).Build(root);
   plan->epoch = TreeEpoch;

@@ -40,16 +40,20 @@ enum class StepKind : uint8_t {
 // Where a step finds an operand.
 enum class Source : uint8_t {
   Fixed,     // a constant or an absent child: value, never failed
+  Double,    // a constant that a double holds exactly: number, never failed
   Last,      // the step just before, whose value the evaluator still holds
   Stored,    // an earlier step: its node's value and its flag
   Variable,  // a variable leaf read by its parent, which also gives the leaf its value
 };
 
+// Fixed and Stored read the value field, Variable the variable's slot in
+// FormulaVariables, Stored the step's flag; Double holds its number here,
+// where it loads faster than an extended value.
 struct Operand {
-  const long double*
-      value;              // Fixed, Stored: the value field; Variable: the slot in FormulaVariables
-  const uint8_t* failed;  // Stored: the step's flag
-  FormulaNode* leaf;      // Variable: the leaf
+  const long double* value;
+  const uint8_t* failed;
+  FormulaNode* leaf;  // Variable: the leaf
+  double number;
   Source source;
   int32_t step;  // the step that computes it, -1 for none
 };
@@ -59,9 +63,10 @@ struct PlanStep {
   uint8_t* failed;    // this step's flag
   FormulaNode* node;  // where the value goes
   StepKind kind;
-  int32_t bodyBegin;  // SUM, PROD, ITER: the first step of the right subtree (its last is the step
-                      // before this one)
-  int64_t bodyCost;   // the units one evaluation of that subtree spends
+  // SUM, PROD, ITER: the first step of the right subtree (its last is the
+  // step before this one).
+  int32_t bodyBegin;
+  int64_t bodyCost;  // the units one evaluation of that subtree spends
 };
 
 struct EvaluationPlan {
@@ -71,8 +76,17 @@ struct EvaluationPlan {
   uint64_t epoch = 0;
 };
 
-// The current plan of the tree rooted at root, made anew when it is stale.
-EvaluationPlan& PlanOf(FormulaNode& root);
+// Every plan made before the trees last changed is stale.
+extern uint64_t TreeEpoch;
+
+// Makes the plan of the tree rooted at root anew.
+EvaluationPlan& MakePlan(FormulaNode& root);
+
+// The current plan of the tree rooted at root.
+inline EvaluationPlan& PlanOf(FormulaNode& root) {
+  EvaluationPlan* plan = root.plan.plan.get();
+  return plan && plan->epoch == TreeEpoch ? *plan : MakePlan(root);
+}
 
 // Gives back the plan a node holds (after a one-off evaluation of a subtree).
 void DropPlan(FormulaNode& node);

@@ -109,13 +109,6 @@ long double SafeSqrt(long double x) {
   return std::sqrt(x);
 }
 
-// Below -2500 the exponential is 0 without failure.
-long double SafeExp(long double x) {
-  if (std::fabs(x) < ExponentLimit) return std::exp(x);
-  if (!(x <= -ExponentLimit)) return Fail(0);
-  return 0;
-}
-
 long double SafeLn(long double x) {
   if (!(x >= TinyLimit) || !Finite(x)) return Fail(0);
   return std::log(x);

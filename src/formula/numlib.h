@@ -66,12 +66,17 @@ inline long double CheckProduct(long double r) {
   return r;
 }
 
+// Operands within the range of a double give a result far below HugeLimit
+// (at most about 10^616), so only the small end needs a look.
+inline long double CheckSmall(long double r) {
+  if (std::fabs(r) >= numlib_range::kDoubleMin) return r;
+  return std::fabs(r) < TinyLimit ? 0 : r;
+}
+
 inline long double SafeMultiply(long double a, long double b) {
   using numlib_range::WithinDouble;
-  if (!(WithinDouble(a) || std::fabs(a) <= HugeLimit) ||
-      !(WithinDouble(b) || std::fabs(b) <= HugeLimit)) {
-    EvalError = true;
-  }
+  if (WithinDouble(a) && WithinDouble(b) && !EvalError) return CheckSmall(a * b);
+  if (!(std::fabs(a) <= HugeLimit) || !(std::fabs(b) <= HugeLimit)) EvalError = true;
   if (EvalError) return 0;
   return CheckProduct(a * b);
 }
@@ -79,8 +84,8 @@ inline long double SafeMultiply(long double a, long double b) {
 inline long double SafeDivide(long double a, long double b) {
   using numlib_range::SafeResult;
   using numlib_range::WithinDouble;
-  if (!(WithinDouble(a) || std::fabs(a) <= HugeLimit) ||
-      !(SafeResult(b) || (std::fabs(b) >= TinyLimit && std::isfinite(b)))) {
+  if (WithinDouble(a) && SafeResult(b) && !EvalError) return CheckSmall(a / b);
+  if (!(std::fabs(a) <= HugeLimit) || !(std::fabs(b) >= TinyLimit) || !std::isfinite(b)) {
     EvalError = true;
   }
   if (EvalError) return 0;
@@ -98,7 +103,13 @@ long double GeneralPower(long double a, long double b);
 long double NthRoot(int16_t n, long double x);
 
 long double SafeSqrt(long double x);
-long double SafeExp(long double x);
+// Below -2500 the exponential is 0 without failure. Inline, so that the
+// argument goes to the exponential without one more trip through memory.
+inline long double SafeExp(long double x) {
+  if (std::fabs(x) < ExponentLimit) return std::exp(x);
+  if (!(x <= -ExponentLimit)) EvalError = true;
+  return 0;
+}
 long double SafeLn(long double x);
 long double SafeLog10(long double x);
 
