@@ -19,7 +19,7 @@
 
 long double FormulaVariables[VariableCount + 1];
 
-int64_t EvaluationStepLimit = 200'000'000;
+int64_t EvaluationStepLimit = 100'000'000;
 
 namespace {
 
@@ -294,4 +294,8 @@ bool TakeEvalError() {
 
 bool EvaluationExhausted() {
   return StepsLeft < 0;
+}
+
+int64_t EvaluationAllowanceLeft() {
+  return StepsLeft > 0 ? StepsLeft : 0;
 }

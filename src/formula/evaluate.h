@@ -35,10 +35,14 @@ bool TakeEvalError();
 // out, or Esc is pressed during a long evaluation (the keyboard is looked at
 // every few thousand units), the evaluation fails as a whole: 0 with
 // EvalError set. So nested loops of many terms cannot lock up the program,
-// and a double sum of 3200 by 3200 terms (41 million units) still completes.
+// and a double sum of 3200 by 3200 terms (41 million units) still completes
+// (in about a tenth of a second). The trial evaluations of SimplifyFormula
+// share one allowance.
 extern int64_t EvaluationStepLimit;
 // True when the last EvaluateFormula ran out of its allowance or was stopped.
 bool EvaluationExhausted();
+// What the last EvaluateFormula left of its allowance.
+int64_t EvaluationAllowanceLeft();
 
 // Integer powers become POW nodes; then, after a trial evaluation that
 // succeeds (up to ten, with random variables after the first), constant

@@ -157,17 +157,22 @@ bool SimplificationPass(const Formula& f) {
 
 // The rules read the values of the last trial evaluation, so they run only
 // after one has succeeded: first at the current variables, then at random
-// values in [-5, 5). All ten failing leaves the tree unsimplified.
+// values in [-5, 5). All ten failing leaves the tree unsimplified. The ten
+// share one evaluation allowance, so that compiling a formula never takes
+// longer than one evaluation may.
 void SimplifyFormula(const Formula& formula) {
   LastTrialRanOut = false;
   if (!formula) return;
   ConvertIntegerPowers(*formula);
   long double saved[VariableCount + 1];
   for (int s = 1; s <= VariableCount; ++s) saved[s] = FormulaVariables[s];
+  const int64_t limit = EvaluationStepLimit;
   for (int trial = 0; trial < kTrials; ++trial) {
     EvaluateFormula(formula);
     bool exhausted = EvaluationExhausted();
+    EvaluationStepLimit = EvaluationAllowanceLeft();  // the trials share one allowance
     if (!TakeEvalError()) {
+      EvaluationStepLimit = limit;
       while (SimplificationPass(formula)) {
       }
       break;
@@ -180,6 +185,7 @@ void SimplifyFormula(const Formula& formula) {
       FormulaVariables[s] = rnd::UniformReal() * 10 - 5;
     }
   }
+  EvaluationStepLimit = limit;
   for (int s = 1; s <= VariableCount; ++s) FormulaVariables[s] = saved[s];
 }
 
