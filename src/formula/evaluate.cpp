@@ -41,10 +41,13 @@ void PlanNextPoll() {
   NextPoll = StepsLeft > kPollInterval ? StepsLeft - kPollInterval : 0;
 }
 
-// Out of allowance, or Esc: true to go on.
+// Out of allowance, or Esc: true to go on. Esc also sets StopRequested, as
+// between the steps of any long run, so that a caller drawing a curve point
+// by point stops too. Other keys pressed meanwhile are dropped, as there.
 bool LookAtAllowance() {
   if (StepsLeft < 0) return false;
   if (PollKey() == KeyEsc) {
+    StopRequested = true;
     StepsLeft = -1;
     return false;
   }
@@ -86,24 +89,19 @@ long double ReadVariable(const Operand& o, bool& failed) {
   return v;
 }
 
+// The commonest places first: the step just before, a constant, a variable.
 inline long double Fetch(const Operand& o, long double last, bool lastFailed, bool& failed) {
-  switch (o.source) {
-    case Source::Fixed:
-      failed = false;
-      return *o.value;
-    case Source::Double:
-      failed = false;
-      return o.number;
-    case Source::Last:
-      failed = lastFailed;
-      return last;
-    case Source::Stored:
-      failed = *o.failed;
-      return *o.value;
-    case Source::Variable:
-      break;
+  if (o.source == Source::Last) {
+    failed = lastFailed;
+    return last;
   }
-  return ReadVariable(o, failed);
+  if (o.source == Source::Double) {
+    failed = false;
+    return o.number;
+  }
+  if (o.source == Source::Variable) return ReadVariable(o, failed);
+  failed = *o.failed;  // Fixed or Stored
+  return *o.value;
 }
 
 // The right subtree of a loop step evaluated again; EvalError tells whether
@@ -117,9 +115,12 @@ long double RunBody(EvaluationPlan& plan, const PlanStep& s, int32_t self) {
   return v;
 }
 
+// The operators below are kept out of the inner loop, which then holds no
+// constants of theirs on the floating-point stack.
+//
 // ITER(n, f): f applied n times, starting from X; X is restored afterwards.
-long double Iterate(EvaluationPlan& plan, const PlanStep& s, int32_t self, long double count,
-                    long double firstValue) {
+[[gnu::noinline]] long double Iterate(EvaluationPlan& plan, const PlanStep& s, int32_t self,
+                                      long double count, long double firstValue) {
   if (OutsideShortRange(count)) {
     EvalError = true;
     return s.node->value;  // the node keeps its old value
@@ -141,7 +142,8 @@ long double Iterate(EvaluationPlan& plan, const PlanStep& s, int32_t self, long 
 }
 
 // SUM(n, f) and PROD(n, f) over N = 1..n; N is left at the last index.
-long double Accumulate(EvaluationPlan& plan, const PlanStep& s, int32_t self, long double upper) {
+[[gnu::noinline]] long double Accumulate(EvaluationPlan& plan, const PlanStep& s, int32_t self,
+                                         long double upper) {
   bool sum = s.kind == StepKind::Sum;
   long double acc = sum ? 0 : 1;
   if (OutsideShortRange(upper) || std::fabs(upper - Nint(upper)) > 1e-9L) {
@@ -162,7 +164,7 @@ long double Accumulate(EvaluationPlan& plan, const PlanStep& s, int32_t self, lo
   return acc;
 }
 
-long double Binomial(const FormulaNode& n, long double a, long double b) {
+[[gnu::noinline]] long double Binomial(const FormulaNode& n, long double a, long double b) {
   if (OutsideShortRange(a) || OutsideShortRange(b)) {
     EvalError = true;
     return n.value;  // the node keeps its old value
@@ -277,13 +279,15 @@ long double EvaluateFormula(const Formula& formula) {
   PlanNextPoll();
   if (formula->code == OpConstant) return formula->value;
   EvaluationPlan& plan = PlanOf(*formula);
-  if (Spend(plan.cost)) RunSteps(plan, 0, static_cast<int32_t>(plan.steps.size()));
+  long double value = 0;
+  if (Spend(plan.cost)) value = RunSteps(plan, 0, static_cast<int32_t>(plan.steps.size()));
   // An evaluation cut short has no value, whatever its parts had reached.
   if (StepsLeft < 0) {
     formula->value = 0;
     EvalError = true;
+    return 0;
   }
-  return formula->value;
+  return value;  // the root's value, as its node holds it
 }
 
 bool TakeEvalError() {
