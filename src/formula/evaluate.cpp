@@ -215,10 +215,14 @@ inline long double Apply(EvaluationPlan& plan, const PlanStep& s, int32_t self, 
     // The guarded operators never give a value that is not finite.
     case StepKind::Multiply:
       return SafeMultiply(a, b);
+    // The same products with the range tests that are known to pass left out:
+    // a double constant lies within a double's range, and EvalError is clear.
+    case StepKind::Scale:
+      return numlib_range::WithinDouble(b) ? CheckSmall(a * b) : SafeMultiply(a, b);
     case StepKind::Divide:
       return SafeDivide(a, b);
     case StepKind::Square:
-      return SafeMultiply(b, b);
+      return numlib_range::WithinDouble(b) ? CheckSmall(b * b) : SafeMultiply(b, b);
     case StepKind::Exp:
       return SafeExp(b);
     case StepKind::Sum:

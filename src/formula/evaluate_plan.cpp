@@ -126,6 +126,7 @@ class PlanBuilder {
       int64_t unitsBefore = units_;
       s.b = EmitOperand(n.right, true);
       s.bodyCost = units_ - unitsBefore;
+      if (kind == StepKind::Multiply && s.a.source == Source::Double) s.kind = StepKind::Scale;
     }
     ++units_;
     return Add(s);

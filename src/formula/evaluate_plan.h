@@ -26,6 +26,7 @@ enum class StepKind : uint8_t {
   Add,
   Subtract,
   Multiply,
+  Scale,  // a product whose left operand is a Double constant
   Divide,
   Square,
   Exp,
