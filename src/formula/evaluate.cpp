@@ -63,6 +63,8 @@ inline bool Spend(int64_t units) {
 
 long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end);
 
+const long double kOne = 1;
+
 // The 80 bits of an extended value as a 64-bit and a 16-bit word, each
 // within what the caller's extended store wrote, so the loads are served
 // from that store.
@@ -249,7 +251,7 @@ long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end) {
   for (int32_t i = begin; i < end; ++i) {
     const PlanStep& s = steps[i];
     if (s.kind == StepKind::SetIndex) {
-      Variable('N') = 1;
+      CopyExtended(&Variable('N'), &kOne);  // keeps the constant off the FPU stack
       continue;
     }
     bool failA, failB;
