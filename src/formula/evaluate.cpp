@@ -296,12 +296,6 @@ long double EvaluateFormula(const Formula& formula) {
   return value;  // the root's value, as its node holds it
 }
 
-bool TakeEvalError() {
-  bool was = EvalError;
-  EvalError = false;
-  return was;
-}
-
 bool EvaluationExhausted() {
   return StepsLeft < 0;
 }

@@ -27,7 +27,11 @@ constexpr int VariableSlot(char letter) {
 // root's value returned, with EvalError set when it could not be computed.
 long double EvaluateFormula(const Formula& formula);
 // Returns EvalError and clears it.
-bool TakeEvalError();
+inline bool TakeEvalError() {
+  bool was = EvalError;
+  EvalError = false;
+  return was;
+}
 
 // Evaluating a formula is bounded: each node evaluated, each pass of a SUM,
 // PROD or ITER loop, and each step of a binomial coefficient spends one unit
