@@ -65,9 +65,8 @@ long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end);
 
 const long double kOne = 1;
 
-// The 80 bits of an extended value as a 64-bit and a 16-bit word, each
-// within what the caller's extended store wrote, so the loads are served
-// from that store.
+// The 80 bits of an extended value copied as a 64-bit and a 16-bit word,
+// without loading it onto the floating-point stack.
 inline void CopyExtended(long double* to, const long double* from) {
   uint64_t mantissa;
   uint16_t signAndExponent;
@@ -78,16 +77,12 @@ inline void CopyExtended(long double* to, const long double* from) {
 }
 
 // A variable leaf read by its parent: the leaf gets the value (0 when it is
-// not finite, which fails the leaf). Copied as bytes: the value is in memory
-// already, and an extended store and load back would cost more than the rest.
+// not finite, which fails the leaf).
 long double ReadVariable(const Operand& o, bool& failed) {
   long double v = *o.value;
   failed = !numlib_range::WithinDouble(v) && !std::isfinite(v);
-  if (failed) {
-    o.leaf->value = 0;
-    return 0;
-  }
-  CopyExtended(&o.leaf->value, o.value);
+  if (failed) v = 0;
+  o.leaf->value = v;
   return v;
 }
 
