@@ -198,9 +198,10 @@ inline long double Finite(long double v) {
 }
 
 // The value of one step whose operands have values; EvalError is clear on
-// entry and tells on return whether the operator failed.
-inline long double Apply(EvaluationPlan& plan, const PlanStep& s, int32_t self, long double a,
-                         long double b) {
+// entry (in the exact pass) and tells on return whether the operator failed.
+// Inline in both passes, so that its operands stay in registers.
+[[gnu::always_inline]] inline long double Apply(EvaluationPlan& plan, const PlanStep& s,
+                                                int32_t self, long double a, long double b) {
   switch (s.kind) {
     case StepKind::Variable:
     case StepKind::Join:  // Join chose the value
@@ -269,6 +270,33 @@ long double RunSteps(EvaluationPlan& plan, int32_t begin, int32_t end) {
   return last;
 }
 
+// An operand of a straight pass: as Fetch, but without failure flags; a
+// variable that is not finite sets EvalError.
+inline long double FetchStraight(const Operand& o, long double last) {
+  if (o.source == Source::Last) return last;
+  if (o.source == Source::Double) return o.number;
+  if (o.source != Source::Variable) return *o.value;
+  bool failed;
+  long double v = ReadVariable(o, failed);
+  if (failed) EvalError = true;
+  return v;
+}
+
+// A straight plan's steps assuming that nothing fails: no failure flags,
+// EvalError only gathered. When it ends set, the caller runs the exact pass
+// (RunSteps), which writes every node anew; a straight pass changes no
+// variable, so the second pass sees what the first saw.
+long double RunStraight(EvaluationPlan& plan) {
+  long double last = 0;
+  for (const PlanStep& s : plan.steps) {
+    long double a = FetchStraight(s.a, last);
+    long double b = FetchStraight(s.b, last);
+    last = Apply(plan, s, 0, a, b);
+    s.node->value = last;
+  }
+  return last;
+}
+
 }  // namespace
 
 long double EvaluateFormula(const Formula& formula) {
@@ -281,7 +309,13 @@ long double EvaluateFormula(const Formula& formula) {
   if (formula->code == OpConstant) return formula->value;
   EvaluationPlan& plan = PlanOf(*formula);
   long double value = 0;
-  if (Spend(plan.cost)) value = RunSteps(plan, 0, static_cast<int32_t>(plan.steps.size()));
+  if (Spend(plan.cost)) {
+    EvalError = false;
+    if (plan.straight) value = RunStraight(plan);
+    if (!plan.straight || EvalError) {
+      value = RunSteps(plan, 0, static_cast<int32_t>(plan.steps.size()));
+    }
+  }
   // An evaluation cut short has no value, whatever its parts had reached.
   if (StepsLeft < 0) {
     formula->value = 0;

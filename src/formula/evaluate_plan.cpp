@@ -41,6 +41,20 @@ StepKind KindOf(uint8_t code) {
   }
 }
 
+bool IsStraight(StepKind kind) {
+  switch (kind) {
+    case StepKind::SetIndex:
+    case StepKind::Sum:
+    case StepKind::Prod:
+    case StepKind::Iter:
+    case StepKind::Binom:
+    case StepKind::Join:
+      return false;
+    default:
+      return true;
+  }
+}
+
 // SUM, PROD and ITER set N and X while their arguments are evaluated.
 bool SetsVariables(const Formula& f) {
   if (!f) return false;
@@ -79,6 +93,10 @@ class PlanBuilder {
       s.failed = &plan_.failed[i];
     }
     plan_.cost = units_;
+    plan_.straight = true;
+    for (const PlanStep& s : plan_.steps) {
+      if (!IsStraight(s.kind)) plan_.straight = false;
+    }
   }
 
  private:

@@ -74,6 +74,9 @@ struct EvaluationPlan {
   std::vector<PlanStep> steps;
   std::vector<uint8_t> failed;  // one flag per step
   int64_t cost = 0;             // the units one pass spends: one per node that is not a constant
+  // No SUM, PROD, ITER, BINOM or JOIN: a pass changes no variable and spends
+  // nothing beyond the cost, so it may be run again with the same outcome.
+  bool straight = false;
   uint64_t epoch = 0;
 };
 
