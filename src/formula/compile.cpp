@@ -43,9 +43,19 @@ Formula UserFunctionTree(int index) {
   return f.tree;
 }
 
-// A copy of a definition tree in which every X leaf is the argument itself.
+// A copy of a tree; the shared constants stay shared.
+Formula CopyTree(const Formula& node) {
+  if (node == ZeroFormula || node == MinusOneFormula) return node;
+  auto copy = std::make_shared<FormulaNode>(*node);
+  if (node->left) copy->left = CopyTree(node->left);
+  if (node->right) copy->right = CopyTree(node->right);
+  return copy;
+}
+
+// A copy of a definition tree in which every X leaf is a copy of the
+// argument, so that the result is a tree (each node evaluated in one place).
 Formula CopyWithArgument(const Formula& node, const Formula& argument) {
-  if (node->code == 'X') return argument;
+  if (node->code == 'X') return CopyTree(argument);
   if (node == ZeroFormula || node == MinusOneFormula) return node;
   auto copy = std::make_shared<FormulaNode>(*node);
   if (node->left) copy->left = CopyWithArgument(node->left, argument);

@@ -27,18 +27,33 @@ constexpr int VariableSlot(char letter) {
 // root's value returned, with EvalError set when it could not be computed.
 long double EvaluateFormula(const Formula& formula);
 // Returns EvalError and clears it.
-bool TakeEvalError();
+inline bool TakeEvalError() {
+  bool was = EvalError;
+  EvalError = false;
+  return was;
+}
 
-// Evaluating a formula is bounded: each node visited, and each step of a
-// binomial coefficient, spends one unit of this allowance, which every
-// EvaluateFormula call renews. When it runs out the evaluation fails, so that
-// nested SUM, PROD or ITER of many terms cannot lock up the program.
+// Evaluating a formula is bounded: each node evaluated, each pass of a SUM,
+// PROD or ITER loop, and each step of a binomial coefficient spends one unit
+// of this allowance, which every EvaluateFormula call renews. When it runs
+// out, or Esc is pressed during a long evaluation (the keyboard is looked at
+// every few thousand units), the evaluation fails as a whole: 0 with
+// EvalError set. So nested loops of many terms cannot lock up the program,
+// and a double sum of 3200 by 3200 terms (41 million units) still completes
+// (in about a tenth of a second). The trial evaluations of SimplifyFormula
+// share one allowance.
 extern int64_t EvaluationStepLimit;
-// True when the last EvaluateFormula ran out of its allowance.
+// True when the last EvaluateFormula ran out of its allowance or was stopped.
 bool EvaluationExhausted();
+// What the last EvaluateFormula left of its allowance.
+int64_t EvaluationAllowanceLeft();
 
 // Integer powers become POW nodes; then, after a trial evaluation that
 // succeeds (up to ten, with random variables after the first), constant
 // subexpressions are folded and the neutral operations dropped. Called by
 // CompileFormula on every new tree.
 void SimplifyFormula(const Formula& formula);
+// True when the last SimplifyFormula stopped its trials because one ran out
+// of the evaluation allowance (or was stopped with Esc): the values in the
+// tree are then no result at all.
+bool TrialRanOut();

@@ -64,14 +64,31 @@ enum OperatorCode : uint8_t {
 // children, a prefix node only the right one (its argument). The value field
 // is also where evaluation leaves each node's result, so one tree must not be
 // evaluated by two callers at once. The breakpoint is read only by JOIN.
+// A compiled formula is a tree: only constant leaves are shared.
 struct FormulaNode;
 using Formula = std::shared_ptr<FormulaNode>;
+
+// The flat evaluation order of a tree (formula/evaluate_plan.h), made when
+// the tree is first evaluated from this node. A copied node starts without
+// one; a tree edited in place after it was evaluated must call
+// FormulaTreeChanged so that every plan is made anew.
+struct EvaluationPlan;
+class PlanHolder {
+ public:
+  PlanHolder();
+  ~PlanHolder();
+  PlanHolder(const PlanHolder&);
+  PlanHolder& operator=(const PlanHolder&);
+  std::unique_ptr<EvaluationPlan> plan;
+};
+void FormulaTreeChanged();
 
 struct FormulaNode {
   Formula left, right;
   uint8_t code = OpConstant;
   long double value = 0;
   long double breakpoint = 0;
+  PlanHolder plan;
 };
 
 // A one-node formula: code '#', the value, breakpoint 0, no children.

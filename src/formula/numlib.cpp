@@ -32,13 +32,6 @@ using numlib_guard::Finite;
 
 namespace {
 
-// The two result checks shared by SafeMultiply and SafeDivide.
-long double CheckProduct(long double r) {
-  if (std::fabs(r) > HugeLimit) EvalError = true;  // the result stays
-  if (std::fabs(r) < TinyLimit) r = 0;
-  return r;
-}
-
 bool IsOdd(long double integer) {
   return std::fmod(integer, 2.0L) != 0;
 }
@@ -51,19 +44,6 @@ long double Nint(long double v) {
   if (fraction < 0.5L) return below;
   if (fraction > 0.5L) return below + 1;
   return IsOdd(below) ? below + 1 : below;
-}
-
-// Written as "not within the limit" so that a NaN counts as out of range.
-long double SafeMultiply(long double a, long double b) {
-  if (!(std::fabs(a) <= HugeLimit) || !(std::fabs(b) <= HugeLimit)) EvalError = true;
-  if (EvalError) return 0;
-  return CheckProduct(a * b);
-}
-
-long double SafeDivide(long double a, long double b) {
-  if (!(std::fabs(a) <= HugeLimit) || !(std::fabs(b) >= TinyLimit) || !Finite(b)) EvalError = true;
-  if (EvalError) return 0;
-  return CheckProduct(a / b);
 }
 
 long double PoleDivide(long double a, long double b) {
@@ -127,13 +107,6 @@ long double NthRoot(int16_t n, long double x) {
 long double SafeSqrt(long double x) {
   if (!(x >= 0) || !Finite(x)) return Fail(0);
   return std::sqrt(x);
-}
-
-// Below -2500 the exponential is 0 without failure.
-long double SafeExp(long double x) {
-  if (std::fabs(x) < ExponentLimit) return std::exp(x);
-  if (!(x <= -ExponentLimit)) return Fail(0);
-  return 0;
 }
 
 long double SafeLn(long double x) {

@@ -11,10 +11,14 @@ std::string NumberEntryDefault;
 // of variables holds its value at the current variables, or at the random
 // ones of the first successful trial; when every trial failed, what the last
 // one left: 0, or a fallback such as 2 for (-8)^(1/3).
+// A formula whose trial evaluation ran out of the allowance (or was stopped
+// with Esc) has no value: the entry fails like a formula that does not
+// compile, instead of giving the partial value the trial reached.
 void ReadNumber(long double& value) {
   std::string text = NumberEntryDefault;
   Formula formula;
   CompileFormula(text, formula, true);
+  if (MessageNumber == 0 && TrialRanOut()) MessageNumber = MessageTooLongToCompute;
   value = MessageNumber == 0 ? formula->value : 0;
 }
 

@@ -11,9 +11,10 @@ extern std::string NumberEntryDefault;
 
 // Lets the user type a formula into the entry box the caller has opened with
 // OpenEntryField, compiles it and returns its value. MessageNumber reports a
-// failure (12 for an empty entry), and the value is then 0. A formula whose
-// value cannot be computed (LN(-1)) gives 0, or the library's fallback, with
-// no message.
+// failure (12 for an empty entry; "too long to compute" for a formula that
+// ran out of the evaluation allowance or was stopped with Esc), and the value
+// is then 0. A formula whose value cannot be computed (LN(-1)) gives 0, or
+// the library's fallback, with no message.
 void ReadNumber(long double& value);
 
 // ReadNumber, then a range check on the unrounded value: outside

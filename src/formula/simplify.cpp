@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "formula/evaluate.h"
+#include "formula/evaluate_plan.h"
 #include "platform/random.h"
 
 namespace {
 
 constexpr long double kNearness = 1e-17L;
 constexpr int kTrials = 10;
+
+bool LastTrialRanOut = false;
 
 bool IsConstantLeaf(const Formula& f) {
   return f && f->code == OpConstant;
@@ -31,6 +34,7 @@ void ConvertIntegerPowers(FormulaNode& n) {
   if (std::fabs(k) < 32767 && std::fabs(k - std::trunc(k)) < kNearness) {
     n.code = OpPow;
     std::swap(n.left, n.right);
+    FormulaTreeChanged();
   }
 }
 
@@ -38,12 +42,14 @@ void MakeLeaf(FormulaNode& n) {
   n.code = OpConstant;
   n.left.reset();
   n.right.reset();
+  FormulaTreeChanged();
 }
 
 // Copies the operand's contents into the node; the local keeps the operand
 // alive while the node's own links to it are overwritten.
 void ReplaceBy(FormulaNode& n, Formula operand) {
   n = FormulaNode(*operand);
+  FormulaTreeChanged();
 }
 
 uint8_t Reciprocal(uint8_t code) {
@@ -83,6 +89,7 @@ uint8_t Reciprocal(uint8_t code) {
 // would read 0 left of 0 instead of failing there.
 bool HasValue(const Formula& f) {
   EvaluateFormula(f);
+  DropPlan(*f);  // a one-off: the node may become a leaf at once
   return !TakeEvalError();
 }
 
@@ -132,6 +139,7 @@ bool UseReciprocal(FormulaNode& n) {
   n.code = '*';
   f.code = Reciprocal(f.code);
   if (f.value != 0) f.value = 1 / f.value;
+  FormulaTreeChanged();
   return true;
 }
 
@@ -149,24 +157,38 @@ bool SimplificationPass(const Formula& f) {
 
 // The rules read the values of the last trial evaluation, so they run only
 // after one has succeeded: first at the current variables, then at random
-// values in [-5, 5). All ten failing leaves the tree unsimplified.
+// values in [-5, 5). All ten failing leaves the tree unsimplified. The ten
+// share one evaluation allowance, so that compiling a formula never takes
+// longer than one evaluation may.
 void SimplifyFormula(const Formula& formula) {
+  LastTrialRanOut = false;
   if (!formula) return;
   ConvertIntegerPowers(*formula);
   long double saved[VariableCount + 1];
   for (int s = 1; s <= VariableCount; ++s) saved[s] = FormulaVariables[s];
+  const int64_t limit = EvaluationStepLimit;
   for (int trial = 0; trial < kTrials; ++trial) {
     EvaluateFormula(formula);
     bool exhausted = EvaluationExhausted();
+    EvaluationStepLimit = EvaluationAllowanceLeft();  // the trials share one allowance
     if (!TakeEvalError()) {
+      EvaluationStepLimit = limit;
       while (SimplificationPass(formula)) {
       }
       break;
     }
-    if (exhausted) break;  // too long to evaluate: other values will not help
+    if (exhausted) {  // too long to evaluate: other values will not help
+      LastTrialRanOut = true;
+      break;
+    }
     for (int s = 1; s <= VariableCount; ++s) {
       FormulaVariables[s] = rnd::UniformReal() * 10 - 5;
     }
   }
+  EvaluationStepLimit = limit;
   for (int s = 1; s <= VariableCount; ++s) FormulaVariables[s] = saved[s];
+}
+
+bool TrialRanOut() {
+  return LastTrialRanOut;
 }

@@ -84,8 +84,9 @@ void FillMessageTable() {
       {41, "check printer"},      {42, "floating points"},     {43, "fixed points"},
       {44, "name not unique"},
   };
-  for (int n = 1; n <= 44; ++n) MessageTable[n].clear();
+  for (int n = 1; n <= MessageTooLongToCompute; ++n) MessageTable[n].clear();
   for (const auto& e : entries) SetMessageText(e.number, e.text);
+  SetMessageText(MessageTooLongToCompute, "too long to compute");
 }
 
 void ShowMessage() {

@@ -14,7 +14,11 @@ extern uint8_t MessageNumber;
 constexpr int MessageCount = 65;
 constexpr int MessageTextLimit = 20;
 
-// Stores the framework's entries 1..44 (the others stay as they are); 44
+// A formula whose evaluation ran out of its allowance, or was stopped with
+// Esc: the entry fails and stores nothing.
+constexpr uint8_t MessageTooLongToCompute = 46;
+
+// Stores the framework's entries 1..46 (the others stay as they are); 44
 // "name not unique" refuses a typed file name that two host files share but
 // for case.
 void FillMessageTable();

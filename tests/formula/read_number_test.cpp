@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "plot/density.h"
 #include "plot/plot_frame.h"
+#include "ui/messages.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -79,6 +80,35 @@ TEST_F(NumberEntry, ReadNumberAcceptsFormulas) {
     EXPECT_TRUE(formula_test::ExtendedNear(value, c.value, 1e-18L * std::fabs(c.value))) << c.typed;
     MessageNumber = 0;
   }
+}
+
+// A formula that runs out of the evaluation allowance, or that Esc stops
+// while it runs, fails with its message and gives 0, as any failed entry
+// does, instead of the partial sum the trial had reached.
+TEST_F(NumberEntry, LongEvaluationFailsWithItsMessage) {
+  const std::vector<NumberCase> cases = {
+      {"SUM(3200,SUM(3200,N))", 16389120000.0L, 0},
+      {"SUM(32767,SUM(32767,SUM(32767,1)))", 0, MessageTooLongToCompute},
+      {"PROD(32767,PROD(32767,1))", 0, MessageTooLongToCompute},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(ReadTyped(c.typed), c.value) << c.typed;
+    EXPECT_EQ(MessageNumber, c.message) << c.typed;
+    MessageNumber = 0;
+  }
+  EXPECT_EQ(MessageText(MessageTooLongToCompute), "too long to compute");
+}
+
+TEST_F(NumberEntry, EscStopsALongEvaluation) {
+  // Complete, this sum is 171535000000 after 98 million steps; the Esc typed
+  // after it is seen within the first few thousand.
+  long double value = -1;
+  Type("SUM(7000,SUM(7000,N))");
+  shelltest::PushText("\x1b");
+  ReadNumber(value);
+  EXPECT_EQ(MessageNumber, MessageTooLongToCompute);
+  EXPECT_EQ(value, 0);
+  EXPECT_TRUE(platform::KeyQueueEmpty()) << "the Esc is taken";
 }
 
 TEST_F(NumberEntry, BoxShowsWhatWasTyped) {

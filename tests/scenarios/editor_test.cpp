@@ -51,6 +51,36 @@ TEST(EditorScenario, ValuesFormulasAndCursorKeys) {
   EXPECT_EQ(Trimmed(menu.Row(menu.rows)), "");
 }
 
+TEST(EditorScenario, AnEntryThatRunsTooLongStoresNothing) {
+  // Over the 5 of row 1, a nest of sums that would run for hours ends at
+  // once with its message and leaves the 5. In row 2, Esc typed after a long
+  // double sum stops it: nothing is stored, the same message shows, and the
+  // editor goes on (that Esc does not leave it). In row 3 the double sum of
+  // 3200 by 3200 terms completes.
+  play::PlayOptions options;
+  options.timeoutSeconds = 30;
+  const play::PlayResult run = play::Play(
+      "2E5{Enter}{Left}(SUM(32767,SUM(32767,SUM(32767,1)))){Enter}{wait}{snap long}"
+      "{Down}{Left}(SUM(7000,SUM(7000,N))){Enter}{Esc}{wait}{snap stopped}"
+      "{Left}{Down}(SUM(3200,SUM(3200,N))){Enter}",
+      options);
+  ASSERT_FALSE(run.timedOut);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  for (const char* snap : {"long", "stopped"}) {
+    const play::ScreenText screen = run.Snap(snap);
+    const play::WindowText& menu = screen.Window(3);
+    EXPECT_EQ(Trimmed(menu.Row(menu.rows)), "too long to compute") << snap;
+  }
+  const play::ScreenText longScreen = run.Snap("long");
+  EXPECT_EQ(GridRow(longScreen.Window(2), 1), At17("    5.000  ?    0.000  \u2502"));
+  const play::WindowText& plot = run.Window(2);
+  EXPECT_EQ(GridRow(plot, 1), At17("    5.000       0.000"));
+  EXPECT_EQ(GridRow(plot, 2), At17("    0.000       0.000"));
+  EXPECT_EQ(GridRow(plot, 3).substr(0, 25), At17("  1.6E+10"));
+  const play::WindowText& menu = run.Window(3);
+  EXPECT_EQ(Trimmed(menu.Row(1)), "       Edit");
+}
+
 TEST(EditorScenario, ColumnByColumnInputAfterCtrlI) {
   const play::PlayResult run = PlayIn("2{Ctrl-I}{snap switched}E1{Enter}2{Enter}3{Enter}{Esc}");
   const play::ScreenText switched = run.Snap("switched");
