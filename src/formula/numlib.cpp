@@ -53,6 +53,9 @@ long double PoleDivide(long double a, long double b) {
 }
 
 // Right-to-left binary powering; 0 to a negative power fails in the division.
+// When a squaring overflows before every bit of n is multiplied in, r is only
+// a part of the power (10^3000 would read 1E+952), so the failure gives 0;
+// an overflow in the last product keeps that product, as a product does.
 long double IntegerPower(int16_t n, long double x) {
   int32_t m = n;
   if (m < 0) {
@@ -63,7 +66,10 @@ long double IntegerPower(int16_t n, long double x) {
   while (m > 0 && !EvalError) {
     if (m % 2 == 1) r = SafeMultiply(x, r);
     m /= 2;
-    if (m > 0) x = SafeMultiply(x, x);
+    if (m > 0) {
+      x = SafeMultiply(x, x);
+      if (EvalError) return 0;
+    }
   }
   return r;
 }

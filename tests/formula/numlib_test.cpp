@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         CASE(IntegerPower(-1, 0), 1, true),  // 1/0 fails first, the loop does not run
         CASE(IntegerPower(-2, 2), 0.25L, false), CASE(IntegerPower(2, -3), 9, false),
         CASE(IntegerPower(32767, 1), 1, false), CASE(IntegerPower(32767, -1), -1, false),
-        CASE(IntegerPower(2, Huge()), 1, true),
+        CASE(IntegerPower(2, Huge()), 0, true),
+        // A squaring that overflows leaves no partial power behind.
+        CASE(IntegerPower(2048, 10), 0, true), CASE(IntegerPower(3000, 10), 0, true),
+        CASE(IntegerPower(1085, 10), 1e1085L, false),
         CASE(IntegerPower(3, 1e400L), 1e1200L, true),  // the product stays
         CASE(IntegerPower(-32767, 2), 0, false), CASE(IntegerPower(3, kNaN), 0, true),
         CASE(GeneralPower(0, 2), 0, false), CASE(GeneralPower(0, 0), 1, false),
