@@ -148,14 +148,14 @@ void DartsPenniesWindow(SimulationKind kind) {
   ResetTally();
   SimulationRun.OneTrialDisplay = darts;  // darts are drawn by default, pennies only for O
 
-  const SimulationWindowSpec spec{darts ? "Throwing Darts" : "Pitching Pennies",
-                                  darts ? "hits:" : "wins:",
-                                  false,
-                                  "STROMWF",
-                                  {},
-                                  DrawGeometricParameters,
-                                  WriteGeometricFields,
-                                  CarryOutGeometricKey};
-  RunSimulationWindow(spec);
+  const SimulationWindowKind window{darts ? "Throwing Darts" : "Pitching Pennies",
+                                    darts ? "hits:" : "wins:",
+                                    false,
+                                    "STROMWF",
+                                    {},
+                                    DrawGeometricParameters,
+                                    WriteGeometricFields,
+                                    CarryOutGeometricKey};
+  RunSimulationWindow(window);
   SimulationRun.Kind = SimulationKind::None;
 }

@@ -158,14 +158,14 @@ void DiceCardsWindow(SimulationKind kind) {
   ResetTally();
   NewDeck();
 
-  const SimulationWindowSpec spec{cards ? "Dealing Cards" : "Rolling Dice",
-                                  "stat:",
-                                  true,
-                                  cards ? "NSTOMFWVD" : "NSTOMFWVR",
-                                  {CtrlKey('A'), CtrlKey('F')},
-                                  DrawDiceParameters,
-                                  WriteDiceFields,
-                                  CarryOutDiceKey};
-  RunSimulationWindow(spec);
+  const SimulationWindowKind window{cards ? "Dealing Cards" : "Rolling Dice",
+                                    "stat:",
+                                    true,
+                                    cards ? "NSTOMFWVD" : "NSTOMFWVR",
+                                    {CtrlKey('A'), CtrlKey('F')},
+                                    DrawDiceParameters,
+                                    WriteDiceFields,
+                                    CarryOutDiceKey};
+  RunSimulationWindow(window);
   SimulationRun.Kind = SimulationKind::None;
 }

@@ -66,23 +66,23 @@ void WriteAt(int column, int row, const std::string& text) {
   WriteHot(text);
 }
 
-void DrawCommonRows(const SimulationWindowSpec& spec) {
+void DrawCommonRows(const SimulationWindowKind& window) {
   WriteAt(1, 7, "  @One trial  @Many");
   WriteAt(1, kTrialsRow, "  @Trials:");
   WriteAt(1, 10, "Lo");
   WriteAt(1, 11, "Av");
   WriteAt(1, 12, "Hi");
-  WriteAt(1, 14, spec.DiceLike ? "  @Frequency table" : "  @Frequency Table");
-  WriteAt(1, kWaitRow, spec.DiceLike ? "  @Wait mode:" : "  @Wait Mode:");
+  WriteAt(1, 14, window.DiceLike ? "  @Frequency table" : "  @Frequency Table");
+  WriteAt(1, kWaitRow, window.DiceLike ? "  @Wait mode:" : "  @Wait Mode:");
   WriteAt(1, DataPointsRow(), "Data points:");
   WriteAt(1, VariableListRow(), "Vbls:");
 }
 
-void WriteRowLabelsAndWaitMode(const SimulationWindowSpec& spec) {
+void WriteRowLabelsAndWaitMode(const SimulationWindowKind& window) {
   const bool waiting = SimulationRun.Wait != WaitMode::Off;
   for (int row = 10; row <= 12; ++row) {
     ClearCells(4, row, 9, row);
-    gfx::OutText(waiting ? "wait:" : spec.OffLabel);
+    gfx::OutText(waiting ? "wait:" : window.OffLabel);
   }
   ClearCells(14, kWaitRow, 16, kWaitRow);
   gfx::OutText(waiting ? "on" : "off");
@@ -190,20 +190,20 @@ void RunTrialsCommand(RunFunction run, void (*prepare)(), void (*finish)()) {
   finish();
 }
 
-void RunSimulationWindow(const SimulationWindowSpec& spec) {
+void RunSimulationWindow(const SimulationWindowKind& window) {
   uint8_t key = 0;
   bool first = true, listShown = false;
   for (;;) {
     const bool drawn = first || listShown || RedrawKeySet.Contains(key) || key == 'F';
     if (drawn) {
       ClearWindow(MenuWindow);
-      WriteTitle(spec.Title);
-      spec.DrawParameters();
-      DrawCommonRows(spec);
+      WriteTitle(window.Title);
+      window.DrawParameters();
+      DrawCommonRows(window);
     }
     ShowMessage();
-    spec.WriteFields(drawn, key);
-    if (drawn || key == 'W') WriteRowLabelsAndWaitMode(spec);
+    window.WriteFields(drawn, key);
+    if (drawn || key == 'W') WriteRowLabelsAndWaitMode(window);
     ShowTally();
     // A point refused for want of memory says so now, with its Trials command,
     // not after whatever key comes next.
@@ -211,10 +211,10 @@ void RunSimulationWindow(const SimulationWindowSpec& spec) {
     WriteDataSetFields();
     first = false;
 
-    GlobalKeySet = StandardKeySet + spec.ExtraGlobalKeys;
-    key = ChooseKey(GlobalKeySet + spec.Letters);
+    GlobalKeySet = StandardKeySet + window.ExtraGlobalKeys;
+    key = ChooseKey(GlobalKeySet + window.Letters);
     if (key == KeyEsc) return;
     listShown = IsKeyListKey(key);
-    if (!spec.Letters.Contains(key) || !spec.CarryOut(key)) DispatchSimulationKey(key);
+    if (!window.Letters.Contains(key) || !window.CarryOut(key)) DispatchSimulationKey(key);
   }
 }

@@ -83,7 +83,7 @@ void RunOneTrial(Trial trial) {
 }
 
 // One simulation window: its title, rows 3..5 and 17, its fields and keys.
-struct SimulationWindowSpec {
+struct SimulationWindowKind {
   const char* Title;
   const char* OffLabel;  // row label of rows 10..12 with the wait mode off
   bool DiceLike;         // "Frequency table" / "Wait mode:" spelled as for dice
@@ -95,4 +95,4 @@ struct SimulationWindowSpec {
 };
 
 // The window loop, until Esc.
-void RunSimulationWindow(const SimulationWindowSpec& spec);
+void RunSimulationWindow(const SimulationWindowKind& window);
