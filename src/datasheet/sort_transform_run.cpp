@@ -40,7 +40,10 @@ bool RunTransform() {
       FormulaVariables[VariableSlot(TransformVariables[v])] = BoundValue(TransformBindings[v], i);
     FormulaVariables[VariableSlot('I')] = i;
     Sheet.Value(i, Sheet.DestColumn) = EvaluateFormula(TransformFormula);
-    if (TakeEvalError()) MessageNumber = InconsistentData;
+    // A row that ran out of its evaluation allowance (or was stopped with Esc)
+    // is not the data's fault.
+    if (TakeEvalError())
+      MessageNumber = EvaluationExhausted() ? MessageTooLongToCompute : InconsistentData;
   }
   if (MessageNumber != 0) RestoreUndoCells(copy);
   ReleaseUndoCopy(copy);

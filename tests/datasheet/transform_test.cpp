@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "datasheet/sort_transform.h"
+#include "formula/evaluate.h"
 #include "sheet_fixture.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -97,6 +99,22 @@ TEST_F(TransformTest, ValueThatCannotBeComputedRestoresEveryCell) {
   EXPECT_EQ(Sheet.ColumnCount, 3);
   EXPECT_EQ(Sheet.Label(3), "Column   3");
   EXPECT_FALSE(Sheet.WorkTouched);
+}
+
+// A row whose formula runs out of its evaluation allowance fails the whole
+// run with "too long to compute", not with the partial value or a message
+// that blames the data.
+TEST_F(TransformTest, ARowThatRunsOutOfItsAllowanceFailsTheRunAndSaysSo) {
+  const int64_t saved = EvaluationStepLimit;
+  EvaluationStepLimit = 5000;
+  Use("SUM(100,SUM(100,X))");
+  Bind('X', 1, 0);
+  Sheet.DestColumn = 3;
+  const SheetCells before = Sheet.Cells;
+  EXPECT_FALSE(CommitTransform());
+  EvaluationStepLimit = saved;
+  EXPECT_EQ(MessageNumber, MessageTooLongToCompute);
+  EXPECT_EQ(Sheet.Cells, before);
 }
 
 TEST_F(TransformTest, EarlierEvaluationErrorDoesNotFailTheRun) {
