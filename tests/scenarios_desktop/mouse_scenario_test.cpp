@@ -33,10 +33,12 @@ TEST(MouseScenario, AClickOnAHotLetterChoosesItsItem) {
     std::string keys;
     std::string title;  // window 3's first row afterwards
   } cases[] = {
-      {Click(3, 3, 4), " Two-Variable Menu "},               // "2-variable data"
-      {Click(3, 3, 3), " One-Variable Menu "},               // "1-variable data"
-      {"{Ctrl-K}" + Click(3, 6, 4), "    Color Menu     "},  // "Ctrl-Hues" is Ctrl-H
-      {"{Alt-K}" + Click(3, 5, 5), "       Sizes       "},   // "Alt-Memory info" is Alt-M
+      {Click(3, 3, 4), " Two-Variable Menu "},                   // "2-variable data"
+      {Click(3, 3, 3), " One-Variable Menu "},                   // "1-variable data"
+      {Click(3, 5, 5) + Click(3, 6, 3), "   Rolling Dice    "},  // "Simulations", "Roll dice"
+      {Click(3, 5, 7) + Click(3, 6, 3), "  Binomial Trials  "},  // "Probability", "Binomial"
+      {"{Ctrl-K}" + Click(3, 6, 4), "    Color Menu     "},      // "Ctrl-Hues" is Ctrl-H
+      {"{Alt-K}" + Click(3, 5, 5), "       Sizes       "},       // "Alt-Memory info" is Alt-M
       // "Help?" in the Main Menu's list: "?" is no key there, so nothing happens.
       {"{Ctrl-K}" + Click(3, 5, 8), "     Ctrl-Keys     "},
   };
