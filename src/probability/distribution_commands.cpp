@@ -76,12 +76,16 @@ void WriteTextRow(int row, const std::string& left, const std::string& label, in
   }
 }
 
+// In a narrow window the mean keeps a blank before "Mode: " and the standard
+// deviation ends at the window's edge: shortened there, never cut.
 void WriteGraphTexts(const BarRange& r) {
   const DistributionTableRecord& t = DistributionTable;
-  const int rows = ScreenWindow[PlotWindow].rows;
+  const int rows = ScreenWindow[PlotWindow].rows, columns = ScreenWindow[PlotWindow].columns;
+  const int modeLength = static_cast<int>(("Mode: " + std::to_string(t.Mode)).size());
   WriteTextRow(rows - 2, "minX: " + std::to_string(r.lo), "maxX: ", r.hi);
-  WriteTextRow(rows - 1, "Mean: " + FormatReal(t.Mean, 8, 4), "Mode: ", t.Mode);
-  WriteTextRow(rows, "Standard Dev: " + FormatReal(t.StandardDeviation, 10, 5), "", 0);
+  WriteTextRow(rows - 1, "Mean: " + FitReal(t.Mean, 8, 4, columns - modeLength - 8),
+               "Mode: ", t.Mode);
+  WriteTextRow(rows, "Standard Dev: " + FitReal(t.StandardDeviation, 10, 5, columns - 14), "", 0);
 }
 
 }  // namespace
