@@ -110,10 +110,13 @@ void ListTableValues(bool toPrinter) {
   if (toPrinter) TextListTarget = 0;
   BeginTextList(t.Title);
   const int low = std::max<int>(t.LoX, 0), high = std::min<int>(t.HiX, TableLimit);
+  // A window narrower than a line gets the probabilities rounded to what it
+  // shows, not cut after its last column.
+  const int room = toPrinter ? 18 : ScreenWindow[TextListTarget].columns - 6;
   for (int x = low; x <= high; ++x) {
     char number[8];
     std::snprintf(number, sizeof number, "%4d", x);
-    AddTextLine(std::string(number) + "  " + FormatReal(t.P[x], 18, 16), true);
+    AddTextLine(std::string(number) + "  " + FitReal(t.P[x], 18, 16, room), true);
   }
   if (toPrinter) {
     EndPrintedList(false);

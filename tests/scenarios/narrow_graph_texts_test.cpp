@@ -1,7 +1,7 @@
-// The texts under a probability bar graph in the 18-column plot window of the
-// 320 x 200 layout: the mean stops short of "Mode: " and the standard deviation
-// at the window's edge, each shortened to what fits and never cut into a
-// different number.
+// Probability texts in the 18-column plot window of the 320 x 200 layout: the
+// mean under a bar graph stops short of "Mode: ", the standard deviation at the
+// window's edge, and the table of values keeps to the window; each number is
+// shortened to what fits, never cut into a different number.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,3 +36,16 @@ TEST(NarrowGraphTexts, MeanAndDeviationFitBesideTheMode) {
 }
 
 }  // namespace
+
+// The table of values of b(12, 0.75) in the same window: P(3) is
+// 220 * 27 / 4^12 = 0.00035405158996582..., rounded to the ten places that fit.
+TEST(NarrowGraphTexts, TableOfValuesRoundsToTheWindow) {
+  play::PlayOptions options;
+  options.device = 'C';
+  options.mode = 0;
+  const play::PlayResult r = play::Play("PB{Ctrl-T}{wait}", options);
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  const play::WindowText& w = r.Window(2);
+  EXPECT_TRUE(w.Contains("   2  0.0000354052")) << w.Text();
+  EXPECT_TRUE(w.Contains("   3  0.0003540516")) << w.Text();
+}
