@@ -76,12 +76,16 @@ void WriteTextRow(int row, const std::string& left, const std::string& label, in
   }
 }
 
+// In a narrow window the mean keeps a blank before "Mode: " and the standard
+// deviation ends at the window's edge: shortened there, never cut.
 void WriteGraphTexts(const BarRange& r) {
   const DistributionTableRecord& t = DistributionTable;
-  const int rows = ScreenWindow[PlotWindow].rows;
+  const int rows = ScreenWindow[PlotWindow].rows, columns = ScreenWindow[PlotWindow].columns;
+  const int modeLength = static_cast<int>(("Mode: " + std::to_string(t.Mode)).size());
   WriteTextRow(rows - 2, "minX: " + std::to_string(r.lo), "maxX: ", r.hi);
-  WriteTextRow(rows - 1, "Mean: " + FormatReal(t.Mean, 8, 4), "Mode: ", t.Mode);
-  WriteTextRow(rows, "Standard Dev: " + FormatReal(t.StandardDeviation, 10, 5), "", 0);
+  WriteTextRow(rows - 1, "Mean: " + FitReal(t.Mean, 8, 4, columns - modeLength - 8),
+               "Mode: ", t.Mode);
+  WriteTextRow(rows, "Standard Dev: " + FitReal(t.StandardDeviation, 10, 5, columns - 14), "", 0);
 }
 
 }  // namespace
@@ -107,10 +111,13 @@ void ListTableValues(bool toPrinter) {
   if (toPrinter) TextListTarget = 0;
   BeginTextList(t.Title);
   const int low = std::max<int>(t.LoX, 0), high = std::min<int>(t.HiX, TableLimit);
+  // A window narrower than a line gets the probabilities rounded to what it
+  // shows, not cut after its last column.
+  const int room = toPrinter ? 18 : ScreenWindow[TextListTarget].columns - 6;
   for (int x = low; x <= high; ++x) {
     char number[8];
     std::snprintf(number, sizeof number, "%4d", x);
-    AddTextLine(std::string(number) + "  " + FormatReal(t.P[x], 18, 16), true);
+    AddTextLine(std::string(number) + "  " + FitReal(t.P[x], 18, 16, room), true);
   }
   if (toPrinter) {
     EndPrintedList(false);
