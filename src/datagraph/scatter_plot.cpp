@@ -62,6 +62,29 @@ void TextAtCell(int column, int row, gfx::HJustify h, gfx::VJustify v, const std
   gfx::OutTextXY(CellX(column), CellY(row), text);
 }
 
+// A column label centred at `centre` between two value labels that leave the
+// pixels roomBegin..roomEnd free along its line. Where it fits there with a
+// blank to each side it stays where it always was; otherwise it is cut to
+// the room and centred in it, because a label written over a value label
+// would turn its digits into others. The text drawn and its centre.
+struct PlacedLabel {
+  std::string text;
+  int centre = 0;
+};
+
+PlacedLabel BetweenValueLabels(const std::string& label, int centre, int roomBegin, int roomEnd) {
+  const int blank = gfx::TextWidth(" ");
+  roomBegin += blank;
+  roomEnd -= blank;
+  const int width = gfx::TextWidth(label);
+  if (centre - width / 2 >= roomBegin && centre - width / 2 + width <= roomEnd)
+    return {label, centre};
+  const int fits = blank > 0 && roomEnd > roomBegin ? (roomEnd - roomBegin) / blank : 0;
+  std::string text = label.substr(0, static_cast<size_t>(fits));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return {text, roomBegin + (roomEnd - roomBegin) / 2};
+}
+
 }  // namespace
 
 void ComputeScatterRanges(const DataSheet& sheet, int columns, int lines, ScatterPlotState& s,
@@ -128,15 +151,27 @@ void DrawAxisLabels() {
   using H = gfx::HJustify;
   using V = gfx::VJustify;
 
-  TextAtCell(1, L, H::Left, V::Top, WithoutLeadingBlanks(LabelText(s.LeftLabel, C)));
+  const std::string left = WithoutLeadingBlanks(LabelText(s.LeftLabel, C));
   const std::string right = LabelText(s.RightLabel, C);
-  TextAtCell(C - static_cast<int>(right.size()) + 1, L, H::Left, V::Top, right);
-  TextAtCell((C + 1) / 2, L, H::Centre, V::Top, Sheet.Label(Sheet.HorColumn));
+  const int rightColumn = C - static_cast<int>(right.size()) + 1;
+  TextAtCell(1, L, H::Left, V::Top, left);
+  TextAtCell(rightColumn, L, H::Left, V::Top, right);
+  const PlacedLabel across =
+      BetweenValueLabels(Sheet.Label(Sheet.HorColumn), CellX((C + 1) / 2),
+                         CellX(1) + gfx::TextWidth(left), CellX(rightColumn));
+  gfx::SetTextJustify(H::Centre, V::Top);
+  gfx::OutTextXY(across.centre, CellY(L), across.text);
 
   gfx::SetTextStyle(gfx::Direction::Vertical, 1);
-  TextAtCell(3, L / 2, H::Left, V::Centre, Sheet.Label(Sheet.VerColumn));
-  TextAtCell(3, L - 1, H::Left, V::Bottom, WithoutLeadingBlanks(LabelText(s.BottomLabel, L - 1)));
-  TextAtCell(3, 1, H::Left, V::Top, LabelText(s.TopLabel, L - 1));
+  const std::string bottom = WithoutLeadingBlanks(LabelText(s.BottomLabel, L - 1));
+  const std::string top = LabelText(s.TopLabel, L - 1);
+  TextAtCell(3, L - 1, H::Left, V::Bottom, bottom);
+  TextAtCell(3, 1, H::Left, V::Top, top);
+  const PlacedLabel up =
+      BetweenValueLabels(Sheet.Label(Sheet.VerColumn), CellY(L / 2), CellY(1) + gfx::TextWidth(top),
+                         CellY(L - 1) - gfx::TextWidth(bottom));
+  gfx::SetTextJustify(H::Left, V::Centre);
+  gfx::OutTextXY(CellX(3), up.centre, up.text);
   gfx::SetTextStyle(gfx::Direction::Horizontal, 1);
   gfx::SetTextJustify(H::Left, V::Top);
 }

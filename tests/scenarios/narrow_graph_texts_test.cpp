@@ -49,3 +49,17 @@ TEST(NarrowGraphTexts, TableOfValuesRoundsToTheWindow) {
   EXPECT_TRUE(w.Contains("   2  0.0000354052")) << w.Text();
   EXPECT_TRUE(w.Contains("   3  0.0003540516")) << w.Text();
 }
+
+// The scatter plot's column label between the x labels of the same window:
+// centred, it would be written over "0.000" and "1.2E+29" ("112E+29"), so it
+// is cut to the room the two values leave.
+TEST(NarrowGraphTexts, TheColumnLabelLeavesTheXLabelsWhole) {
+  play::PlayOptions options;
+  options.device = 'C';
+  options.mode = 0;
+  const play::PlayResult r = play::Play("2E1.2*10^29{Enter}3.4*10^29{Enter}{Esc}P", options);
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  const play::WindowText& w = r.Window(2);
+  ASSERT_EQ(w.columns, 18);
+  EXPECT_EQ(w.Row(w.rows), "0.000 Colu 1.2E+29") << w.Text();
+}
