@@ -10,6 +10,7 @@
 
 #include "platform/keyboard.h"
 #include "print_fixture.h"
+#include "support/play.h"
 #include "ui/layout.h"
 
 namespace {
@@ -18,10 +19,7 @@ using printtest::PrintTest;
 using shelltest::PushExtended;
 using shelltest::PushText;
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 class PrintingMenuTest : public PrintTest {
  protected:

@@ -18,10 +18,7 @@ play::PlayResult PlayIn(const std::string& keys) {
   return result;
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 // The 24 x 2 sheet of the two-variable menu: columns of 12 from column 17,
 // labels on line 3, row i on line 3 + i.

@@ -17,10 +17,7 @@ std::string Sheet(const std::vector<std::pair<std::string, std::string>>& rows) 
   return keys + "{Esc}";
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 // r = -5 / sqrt(76/3) = -0.99339926779878... for (1, 6), (2, 4), (3, 1);
 // r = -1 exactly for (1, 6), (2, 4), (3, 2). The negative sign takes one of

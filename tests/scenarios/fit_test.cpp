@@ -30,10 +30,7 @@ play::PlayResult PlayFit(const std::string& keys) {
   return r;
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 std::string MessageLine(const play::WindowText& w) {
   return Trimmed(w.Row(w.rows));

@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 TEST(NarrowGraphTexts, MeanAndDeviationFitBesideTheMode) {
   struct Case {

@@ -66,10 +66,7 @@ play::PlayResult PlayIn(const play::TempDir& dir, const std::string& keys) {
   return result;
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 // The two-variable plot printed on the IBM 72x120 in "Graphs": one band of
 // 8 rows for every 8 rows of window 2 (the last row starts none), each band

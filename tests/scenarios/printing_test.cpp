@@ -23,10 +23,7 @@ using testfiles::Bytes;
 using testfiles::operator+;
 using testfiles::operator+=;
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 std::string MessageLine(const play::WindowText& menu) {
   return Trimmed(menu.Row(menu.rows));

@@ -14,10 +14,7 @@
 
 namespace {
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 // A row of the 19-column menu window.
 std::string Row(const std::string& text) {

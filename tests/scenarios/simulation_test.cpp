@@ -23,10 +23,7 @@ play::PlayResult PlaySim(const std::string& keys, const play::PlayOptions& optio
   return r;
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 std::string Row(const play::ScreenText& screen, int window, int row) {
   return Trimmed(screen.Window(window).Row(row));

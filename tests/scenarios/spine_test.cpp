@@ -116,10 +116,7 @@ std::string MessageLine(const play::WindowText& w) {
   return w.Row(w.rows);
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 play::PlayOptions InDir(const play::TempDir& dir) {
   play::PlayOptions o;

@@ -31,10 +31,7 @@ play::PlayResult PlayIn(const std::string& keys) {
   return r;
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 std::string MessageLine(const play::WindowText& menu) {
   return Trimmed(menu.Row(menu.rows));

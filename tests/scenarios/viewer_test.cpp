@@ -32,10 +32,7 @@ const std::string Rule(Columns, '-');
 // "Esc" ends in the last column.
 const std::string Hint = "\u2191\u2193 PgDn etc  ENTER search" + std::string(28, ' ') + "Esc";
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using play::Trimmed;
 
 bool IsBlank(const play::WindowText& w) {
   for (int r = 1; r <= w.rows; ++r)

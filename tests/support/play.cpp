@@ -260,4 +260,9 @@ PlayResult Play(const std::string& keys, const PlayOptions& options) {
   return result;
 }
 
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 }  // namespace play

@@ -94,4 +94,7 @@ PlayOptions WithPullDowns(const TempDir& dir, int16_t count);
 // Runs numbrix-play with the key script (or, with keysAreFile, a script file).
 PlayResult Play(const std::string& keys, const PlayOptions& options = {});
 
+// The text with its trailing blanks removed, as a row of a window reads.
+std::string Trimmed(std::string text);
+
 }  // namespace play
