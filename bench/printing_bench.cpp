@@ -137,15 +137,20 @@ void BM_ViewerRenderPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewerRenderPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The floor for rendering: filling a page of that size once.
-void BM_FillPage(benchmark::State& state) {
-  const Case& c = kCases[state.range(0)];
-  state.SetLabel(c.name);
+// The case's whole job as the viewer renders it: its first page.
+printview::Page FirstPage(const Case& c) {
   const std::vector<uint8_t> job = WholeJob(JobFor(c));
   std::vector<printview::Page> pages;
   std::string error;
   printview::RenderPrinterStream(job.data(), job.size(), pages, error);
-  std::vector<uint8_t> page(pages.at(0).pixels.size());
+  return pages.at(0);
+}
+
+// The floor for rendering: filling a page of that size once.
+void BM_FillPage(benchmark::State& state) {
+  const Case& c = kCases[state.range(0)];
+  state.SetLabel(c.name);
+  std::vector<uint8_t> page(FirstPage(c).pixels.size());
   for (auto _ : state) {
     std::memset(page.data(), printview::Paper, page.size());
     benchmark::DoNotOptimize(page.data());
@@ -157,13 +162,11 @@ BENCHMARK(BM_FillPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 void BM_ViewerPagePng(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
   state.SetLabel(c.name);
-  const std::vector<uint8_t> job = WholeJob(JobFor(c));
-  std::vector<printview::Page> pages;
+  const printview::Page page = FirstPage(c);
   std::string error;
-  printview::RenderPrinterStream(job.data(), job.size(), pages, error);
   for (auto _ : state) {
     std::vector<uint8_t> png;
-    if (!printview::EncodePagePng(pages.at(0), png, error)) state.SkipWithError(error.c_str());
+    if (!printview::EncodePagePng(page, png, error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(png.data());
   }
 }
