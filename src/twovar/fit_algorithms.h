@@ -77,7 +77,8 @@ LineFit MedMedLineOf(const SummaryTriple& s);
 QuadraticFit ParabolaThrough(const SummaryTriple& s);
 
 // The points with y (and, with logX, x) replaced by its natural logarithm;
-// a value <= 0 is Inconsistent.
+// a value <= 0 is Inconsistent, and one below TinyLimit (where the guarded
+// logarithm fails) or not finite is an Overflow.
 FitStatus LogarithmsOf(std::vector<FitPoint>& points, bool logX);
 
 // ---------------------------------------------------------------------------

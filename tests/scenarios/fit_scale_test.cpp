@@ -1,0 +1,80 @@
+// The "Fit Equations" box at the edges of the number range and of the data's
+// scale: logarithms of values below the library's underflow bound, and
+// tests that judge "equal" or "zero" against the data's own size.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datasheet/file_bytes.h"
+#include "support/play.h"
+
+namespace {
+
+using namespace testfiles;
+using play::Trimmed;
+
+std::string AsText(const Bytes& b) {
+  return std::string(b.begin(), b.end());
+}
+
+std::string MessageLine(const play::WindowText& w) {
+  return Trimmed(w.Row(w.rows));
+}
+
+// A set of three (x, y) rows in dir, loaded by "2O{Enter}" (the only file).
+void WriteSet(const play::TempDir& dir, const std::vector<long double>& xy) {
+  dir.Write("TINY.FMA", AsText(ValueFile(static_cast<long double>(xy.size() / 2), 2, xy)));
+}
+
+// A value of 1E-1200 lies below the guarded logarithm's bound (about
+// 1E-1086): a log fit of it fails with "overflow" as a value <= 0 fails with
+// "inconsistent data": the box shows the typed function, nothing is drawn.
+TEST(FitScaleScenario, LogFitsOfValuesBelowTheUnderflowBoundFail) {
+  const std::vector<long double> tinyY = {1, 1E-1200L, 2, 4, 3, 7};
+  const std::vector<long double> tinyX = {1E-1200L, 1, 2, 4, 3, 7};
+  const struct {
+    const char* name;
+    std::vector<long double> xy;
+    const char* keys;
+  } cases[] = {
+      {"semilog L", tinyY, "TL{wait}"},         {"semilog M", tinyY, "TM{wait}"},
+      {"semilog Summ", tinyY, "TS{wait}"},      {"loglog L, tiny y", tinyY, "TTL{wait}"},
+      {"loglog L, tiny x", tinyX, "TTL{wait}"}, {"power M, tiny x", tinyX, "TTTM{wait}"},
+      {"expon L", tinyY, "TTTTTL{wait}"},
+  };
+  for (const auto& c : cases) {
+    play::TempDir dir;
+    WriteSet(dir, c.xy);
+    play::PlayOptions options;
+    options.workDir = dir.Path();
+    play::PlayResult run =
+        play::Play(std::string("2O{Enter}P{wait}FOX{Enter}{wait}{snap typed}") + c.keys, options);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const play::WindowText& box = run.Window(3);
+    EXPECT_EQ(MessageLine(box), "overflow") << c.name << "\n" << box.Text();
+    EXPECT_EQ(Trimmed(box.Row(3)), "Y = X") << c.name << "\n" << box.Text();
+    EXPECT_EQ(box.FindRow("Corr:"), 0) << c.name << "\n" << box.Text();
+    EXPECT_EQ(run.Window(2).Text(), run.Snap("typed").Window(2).Text()) << c.name;
+  }
+}
+
+// The same data with the tiny value at the bound's other side fit as usual:
+// ln(1E-1000) = -2302.58509299405 is a logarithm the library takes.
+TEST(FitScaleScenario, LogFitJustAboveTheUnderflowBoundWorks) {
+  play::TempDir dir;
+  WriteSet(dir, {1, 1E-1000L, 2, 1, 3, 1E1000L});
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  play::PlayResult run = play::Play("2O{Enter}FTL{wait}", options);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const play::WindowText& box = run.Window(3);
+  EXPECT_EQ(MessageLine(box), "") << box.Text();
+  EXPECT_EQ(Trimmed(box.Row(3)), "LN(Y) = AX+B") << box.Text();
+  // ln y = 2302.585... (x - 2): A = ln(1E1000), B = -2 A.
+  EXPECT_EQ(box.Row(4), " A: 2302.5850929940") << box.Text();
+  EXPECT_EQ(box.Row(5), " B: -4605.170185988") << box.Text();
+  EXPECT_EQ(Trimmed(box.Row(6)), " Corr: 1.0000000000") << box.Text();
+}
+
+}  // namespace
