@@ -77,4 +77,26 @@ TEST(FitScaleScenario, LogFitJustAboveTheUnderflowBoundWorks) {
   EXPECT_EQ(Trimmed(box.Row(6)), " Corr: 1.0000000000") << box.Text();
 }
 
+// Through y = 1 at x = 1..24 the interpolation polynomial is the constant 1.
+// At 25.5 its terms reach 5E7 and the plain sum read 0.99999999999 (shown as
+// "overflow" and 0); the box now shows 1 to every digit. Far away, at 100,
+// the terms reach 1E40 and cancel to noise: still "overflow" and 0.
+TEST(FitScaleScenario, TheInterpolationPolynomialKeepsEveryDigitItShows) {
+  std::string keys = "2R24{Enter}E";
+  for (int i = 1; i <= 24; ++i) keys += std::to_string(i) + "{Enter}1{Enter}";
+  keys += "{Esc}PF{Ctrl-I}{wait}X25.5{Enter}{snap near}X-12.25{Enter}{snap before}X100{Enter}";
+  play::PlayResult run = play::Play(keys);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const play::WindowText near = run.Snap("near").Window(3);
+  EXPECT_EQ(Trimmed(near.Row(15)), " X = 25.5000000000") << near.Text();
+  EXPECT_EQ(Trimmed(near.Row(16)), " Y = 1.00000000000") << near.Text();
+  EXPECT_EQ(MessageLine(near), "") << near.Text();
+  const play::WindowText before = run.Snap("before").Window(3);
+  EXPECT_EQ(Trimmed(before.Row(16)), " Y = 1.00000000000") << before.Text();
+  EXPECT_EQ(MessageLine(before), "") << before.Text();
+  const play::WindowText& far = run.Window(3);
+  EXPECT_EQ(Trimmed(far.Row(16)), " Y = 0.00000000000") << far.Text();
+  EXPECT_EQ(MessageLine(far), "overflow") << far.Text();
+}
+
 }  // namespace
