@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datasheet/file_bytes.h"
@@ -75,6 +76,46 @@ TEST(FitScaleScenario, LogFitJustAboveTheUnderflowBoundWorks) {
   EXPECT_EQ(box.Row(4), " A: 2302.5850929940") << box.Text();
   EXPECT_EQ(box.Row(5), " B: -4605.170185988") << box.Text();
   EXPECT_EQ(Trimmed(box.Row(6)), " Corr: 1.0000000000") << box.Text();
+}
+
+// Rows of (x, y) typed into the sheet; each value may be a formula (1E-20 is
+// typed as 1/10^20, since 1E-20 reads as 1*E-20).
+std::string Typed(const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string keys = "2R" + std::to_string(rows.size()) + "{Enter}E";
+  for (const auto& [x, y] : rows) keys += x + "{Enter}" + y + "{Enter}";
+  return keys + "{Esc}";
+}
+
+// Data far below 1E-17 in size or spread fit as any others: "equal" and
+// "zero" are judged against the data's own scale, so only the x's
+// proportions count. (The stored 1E-20, 2E-20 and 3E-20 are not exactly in
+// proportion, so the true B of the parabola through them is -66.12...)
+TEST(FitScaleScenario, TinyDataFitAsTheirProportionsSay) {
+  const auto tenths = Typed({{"1", "1/10^10"}, {"2", "2/10^10"}, {"3", "4/10^10"}});
+  const auto line = Typed({{"1/10^20", "1"}, {"2/10^20", "2"}, {"3/10^20", "3"}});
+  const auto squares = Typed({{"1/10^20", "1"}, {"2/10^20", "4"}, {"3/10^20", "9"}});
+  const struct {
+    const char* name;
+    std::string keys;
+    int row;
+    const char* shown;
+  } cases[] = {
+      // The correlation of y = 1E-10, 2E-10, 4E-10 is that of 1, 2, 4.
+      {"correlation", tenths + "FL{wait}", 6, " Corr: 0.9819805061"},
+      {"least-squares line", line + "FL{wait}", 4, " A: 1.000000000E+20"},
+      {"median-median line", line + "FM{wait}", 4, " A: 1.000000000E+20"},
+      {"least-squares parabola", squares + "FTTTTL{wait}", 4, " A: 1.000000000E+40"},
+      {"median-median parabola", squares + "FTTTTM{wait}", 4, " A: 1.000000000E+40"},
+      {"median-median parabola's B", squares + "FTTTTM{wait}", 5, " B: -66.12155723375"},
+      {"interpolation", squares + "F{Ctrl-I}{wait}X2.5/10^20{Enter}", 16, " Y = 6.25000000000"},
+  };
+  for (const auto& c : cases) {
+    play::PlayResult run = play::Play(c.keys);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const play::WindowText& box = run.Window(3);
+    EXPECT_EQ(MessageLine(box), "") << c.name << "\n" << box.Text();
+    EXPECT_EQ(Trimmed(box.Row(c.row)), c.shown) << c.name << "\n" << box.Text();
+  }
 }
 
 // Through y = 1 at x = 1..24 the interpolation polynomial is the constant 1.
