@@ -100,10 +100,11 @@ long double LagrangeValue(const LagrangeTable& table, long double x, bool& overf
   const PlainSum plain = PlainLagrangeSum(table, x);
   overflow = plain.overflow;
   if (overflow) return 0;
-  // Where even the wide sum's bound passes the tolerance of the largest value
-  // the sum can have, its digits are gone: no need to compute it.
+  // Where even the wide sum's bound (its terms' magnitude is at least half
+  // the plain one's) passes the tolerance of the largest value the sum can
+  // have, the wide check would refuse it too: no need to compute it.
   const long double plainError = SumErrorBound(table.n, plain.magnitude, kLongRounding);
-  const long double reach = SumErrorBound(table.n, 2 * plain.magnitude, kWideRounding);
+  const long double reach = SumErrorBound(table.n, plain.magnitude / 2, kWideRounding);
   if (!(reach <= DigitsShownTolerance(std::fabs(plain.sum) + plainError, table.largestY))) {
     overflow = true;
     return 0;
