@@ -140,9 +140,10 @@ void BM_SolveForXConstantCurve(benchmark::State& state) {
 BENCHMARK(BM_SolveForXConstantCurve)->Unit(benchmark::kMillisecond);
 
 // The interpolation polynomial through 24 points, evaluated at 456 x across
-// them as a curve is drawn on VGA: the program's wide sum with its error
-// bound, and as the baseline the plain long double sum of the same terms
-// (fast, but off in the last digits shown wherever the terms grow).
+// them as a curve is drawn on VGA: the program's sum with its error bounds
+// (the plain sum where it has every digit shown, the wide one near the ends
+// where it has not), and as the baseline the plain long double sum of the
+// same terms alone (off in the last digits shown wherever the terms grow).
 constexpr int kCurveColumns = 456;
 
 LagrangeTable PolynomialTable() {

@@ -10,7 +10,9 @@
 // huge and cancel (through 24 points they reach 1E29 at a distance of 75),
 // and once the bound reaches the digits the box shows the polynomial counts
 // as overflowing there. A first pass in long doubles checks the terms against
-// HugeLimit and skips the wide one where even its bound would be too large.
+// HugeLimit, and its own error bound says whether it already has every digit
+// shown (between the points, mostly) or whether even the wide sum could not
+// have them (far away); only in between is the wide sum computed.
 #include <cmath>
 #include <vector>
 
@@ -100,10 +102,15 @@ long double LagrangeValue(const LagrangeTable& table, long double x, bool& overf
   const PlainSum plain = PlainLagrangeSum(table, x);
   overflow = plain.overflow;
   if (overflow) return 0;
+  // Where the plain sum's own bound is within the tolerance of the smallest
+  // value the sum can have, it has every digit shown (so it is between the
+  // points, where the terms stay small).
+  const long double plainError = SumErrorBound(table.n, plain.magnitude, kLongRounding);
+  const long double smallest = std::fmax(std::fabs(plain.sum) - plainError, 0);
+  if (plainError <= DigitsShownTolerance(smallest, table.largestY)) return plain.sum;
   // Where even the wide sum's bound (its terms' magnitude is at least half
   // the plain one's) passes the tolerance of the largest value the sum can
   // have, the wide check would refuse it too: no need to compute it.
-  const long double plainError = SumErrorBound(table.n, plain.magnitude, kLongRounding);
   const long double reach = SumErrorBound(table.n, plain.magnitude / 2, kWideRounding);
   if (!(reach <= DigitsShownTolerance(std::fabs(plain.sum) + plainError, table.largestY))) {
     overflow = true;
