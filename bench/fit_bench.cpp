@@ -4,7 +4,8 @@
 // same binary, the textbook one-pass sums (n Sxx - Sx^2, Cramer's rule over
 // the sums of powers) that lose their digits on data with a large offset.
 // Then the worst case of the X search: a target the curve never reaches, so
-// that the range widens until it passes HugeLimit.
+// that the range widens until it passes HugeLimit. Last the interpolation
+// polynomial, against its plain sum.
 #include <benchmark/benchmark.h>
 
 #include <numeric>
@@ -137,5 +138,82 @@ void BM_SolveForXConstantCurve(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolveForXConstantCurve)->Unit(benchmark::kMillisecond);
+
+// The interpolation polynomial through 24 points, evaluated at 456 x across
+// them as a curve is drawn on VGA: the program's sum with its error bounds
+// (the plain sum where it has every digit shown, the wide one near the ends
+// where it has not), and as the baseline the plain long double sum of the
+// same terms alone (off in the last digits shown wherever the terms grow).
+constexpr int kCurveColumns = 456;
+
+LagrangeTable PolynomialTable() {
+  Start();
+  rnd::Seed(7);
+  std::vector<FitPoint> p;
+  for (int i = 1; i <= LagrangeMostPoints; ++i)
+    p.push_back({static_cast<long double>(i), rnd::UniformReal()});
+  LagrangeTable t;
+  BuildLagrangeTable(p, t);
+  return t;
+}
+
+long double CurveX(int column) {
+  return 1 + 23.0L * column / (kCurveColumns - 1);
+}
+
+void BM_LagrangeValue(benchmark::State& state) {
+  const LagrangeTable t = PolynomialTable();
+  for (auto _ : state) {
+    long double sum = 0;
+    bool overflow = false;
+    for (int c = 0; c < kCurveColumns; ++c) sum += LagrangeValue(t, CurveX(c), overflow);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCurveColumns);
+}
+BENCHMARK(BM_LagrangeValue);
+
+void BM_LagrangePlainSum(benchmark::State& state) {
+  const LagrangeTable t = PolynomialTable();
+  for (auto _ : state) {
+    long double sum = 0;
+    for (int c = 0; c < kCurveColumns; ++c) {
+      const long double x = CurveX(c);
+      for (int i = 0; i < t.n; ++i) {
+        long double term = t.points[i].y;
+        for (int k = 0; k < t.n; ++k)
+          if (k != i) term = term * (x - t.points[k].x) * t.weights[i][k];
+        sum += term;
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCurveColumns);
+}
+BENCHMARK(BM_LagrangePlainSum);
+
+// "Y =" with a target the polynomial never reaches (through y = 1 it is the
+// constant 1): the search widens until the range passes HugeLimit, the
+// polynomial refused far from the points without its wide sum.
+void BM_SolveForXOnAPolynomialNeverReached(benchmark::State& state) {
+  Start();
+  std::vector<FitPoint> ones;
+  for (int i = 1; i <= LagrangeMostPoints; ++i) ones.push_back({static_cast<long double>(i), 1});
+  LagrangeTable t;
+  BuildLagrangeTable(ones, t);
+  const CurveValue f = [&t](long double x, long double& y) {
+    bool overflow = false;
+    y = LagrangeValue(t, x, overflow);
+    return !overflow;
+  };
+  int64_t evaluations = 0;
+  for (auto _ : state) {
+    const SolveResult r = SolveForXOn(f, 7, 1, 24, HugeLimit, [] { return true; });
+    evaluations = r.evaluations;
+    benchmark::DoNotOptimize(r.x);
+  }
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(BM_SolveForXOnAPolynomialNeverReached)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,8 +27,9 @@ void SaveDataFile();
 // and the overlay texts; DataSetName := name. False with message 14 when the
 // value file is missing or not one the sheet can hold: then nothing changes.
 // A loaded value that is not a finite number within HugeLimit becomes 0 and the
-// load ends with message 36 "inconsistent data"; so does an overlay text whose
-// position is not such a number (it is left out).
+// load ends with message 36 "inconsistent data". The ".TEX" is read only when
+// it is an overlay file (IsOverlayFile); any other file of that name is
+// ignored, and the set loads without overlay texts.
 bool LoadDataSet(const std::string& base, const std::string& name);
 // Writes the sheet, its labels and the overlay texts as base + ".FMA", ".TXT"
 // and ".TEX" (no ".TEX" when there are no texts; an old one is removed when it

@@ -34,13 +34,19 @@ constexpr std::size_t ValueFileLimit = (2 + MaxRows * MaxColumns + 2) * RealByte
 constexpr std::size_t LabelFileLimit = MaxColumns * 256;
 constexpr std::size_t OverlayFileLimit = MaxOverlayTexts * OverlayRecordBytes;
 
-// An old overlay file of this name that a save without texts removes: only a
-// file of the overlay layout (a few bytes more than 20 records are read, so a
-// longer file is seen to be none). Anything else of that name is left alone.
-bool HoldsOverlayFile(const std::string& name) {
-  std::vector<uint8_t> bytes;
+// The set's overlay file: a file of the overlay layout (a byte more than 20
+// records is read, so a longer file is seen to be none). A load reads only
+// such a file and a save without texts removes only such a file; anything
+// else of that name (a LaTeX paper.tex) is none of the set's, and is left
+// alone by both.
+bool ReadOverlayFile(const std::string& name, std::vector<uint8_t>& bytes) {
   return files::KindOf(name) == files::EntryKind::Regular &&
          files::ReadFirst(name, OverlayFileLimit + 1, bytes) && IsOverlayFile(bytes);
+}
+
+bool HoldsOverlayFile(const std::string& name) {
+  std::vector<uint8_t> bytes;
+  return ReadOverlayFile(name, bytes);
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ bool LoadDataSet(const std::string& base, const std::string& name) {
   std::vector<uint8_t> overlayBytes;
   int dropped = 0;
   std::vector<OverlayTextEntry> texts;
-  if (files::ReadFirst(base + ".TEX", OverlayFileLimit, overlayBytes))
+  if (ReadOverlayFile(base + ".TEX", overlayBytes))
     texts = DecodeOverlayFile(overlayBytes, dropped);
 
   Sheet.DataSetName = name.substr(0, DataSetNameLimit);
@@ -67,7 +73,7 @@ bool LoadDataSet(const std::string& base, const std::string& name) {
   OverlayTexts = texts;
   Sheet.VerColumn = Sheet.ColumnCount;
   Sheet.HorColumn = 1;
-  if (contents.ValuesReplaced || dropped > 0) MessageNumber = InconsistentData;
+  if (contents.ValuesReplaced) MessageNumber = InconsistentData;
   return true;
 }
 

@@ -33,6 +33,10 @@ class Backend {
   // whose keys must arrive at the same point of the program in every run);
   // false when polls may look only every millisecond or so (a real window).
   virtual bool PollsEveryCall() const { return false; }
+  // True when a loop that only waits for a key while it draws is to be taken
+  // as a wait (the headless script, where nobody else can press the key that
+  // ends it); false when it is an ordinary poll (a real window).
+  virtual bool IdlePollsWait() const { return false; }
   // The host's clipboard as UTF-8 text; false when it cannot be read or
   // written. Without a host clipboard it is a text kept by the backend.
   virtual bool GetClipboardText(std::string& text);

@@ -19,7 +19,8 @@ class HeadlessBackend : public Backend {
   using SnapFunction = std::function<void(const std::string& name)>;
 
   // After the script's last key, a wait for a key ends the run (ProgramEnd
-  // with scriptEnded). A {snap NAME} item calls snap(NAME) when the program
+  // with scriptEnded); so does a poll of a loop that only waits for a key
+  // (kbd::KeyWaitingWhileIdle). A {snap NAME} item calls snap(NAME) when the program
   // has handled every earlier key and looks for the next one; a {wait} item
   // gives no further key to a poll until the program waits for one.
   explicit HeadlessBackend(std::vector<keyscript::Item> script = {}, SnapFunction snap = {});
@@ -39,6 +40,7 @@ class HeadlessBackend : public Backend {
   void ConsoleWrite(const std::string& text) override;
   void ConsoleNewLine() override;
   bool PollsEveryCall() const override { return true; }
+  bool IdlePollsWait() const override { return true; }
   // The clipboard is this file when one is named (a missing file reads as
   // a failure), else a text the backend keeps.
   void SetClipboardFile(const std::string& path) { clipboardFile_ = path; }

@@ -66,6 +66,13 @@ bool detail::LookAtHostNow() {
   return LookAtHost();
 }
 
+bool KeyWaitingWhileIdle() {
+  platform::Backend& backend = platform::CurrentBackend();
+  if (!backend.IdlePollsWait()) return KeyWaiting();
+  if (platform::KeyQueueEmpty()) backend.PumpEvents(-1);
+  return !platform::KeyQueueEmpty();
+}
+
 uint8_t ReadKeyByte() {
   if (platform::KeyQueueEmpty()) {
     PresentIfChanged();  // the wait may be long: show the latest frame first

@@ -28,6 +28,11 @@ inline bool KeyWaiting() {
   if (--detail::PollCountdown > 0) return false;
   return detail::LookAtHostNow();
 }
+// KeyWaiting for a loop that does nothing but wait for a key while it draws
+// (dots until a key is pressed): in a window the same cheap poll; headless it
+// is a wait, so the script's next key arrives (also one held back by a
+// {wait}) or, when the script has none left, the run ends.
+bool KeyWaitingWhileIdle();
 uint8_t ReadKeyByte();  // waits (sleeping) until a byte is there
 // Waits up to ms milliseconds for a key; true when one is waiting.
 bool WaitForKey(int ms);

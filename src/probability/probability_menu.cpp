@@ -60,7 +60,7 @@ void ScatterDots() {
       const int y = static_cast<int>(rnd::UniformInt(w.height1 + 1));
       gfx::PutPixel(x, y, static_cast<int>(rnd::UniformInt(MaxColour + 1)));
     }
-  } while (!kbd::KeyWaiting());
+  } while (!kbd::KeyWaitingWhileIdle());
   PollKey();
 }
 

@@ -26,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+#include "twovar/fit_wide.h"
+
 struct FitPoint {
   long double x = 0, y = 0;
 };
@@ -77,7 +79,8 @@ LineFit MedMedLineOf(const SummaryTriple& s);
 QuadraticFit ParabolaThrough(const SummaryTriple& s);
 
 // The points with y (and, with logX, x) replaced by its natural logarithm;
-// a value <= 0 is Inconsistent.
+// a value <= 0 is Inconsistent, and one below TinyLimit (where the guarded
+// logarithm fails) or not finite is an Overflow.
 FitStatus LogarithmsOf(std::vector<FitPoint>& points, bool logX);
 
 // ---------------------------------------------------------------------------
@@ -90,15 +93,20 @@ constexpr int64_t LagrangeTableBytes = 6250;
 struct LagrangeTable {
   int n = 0;
   std::array<FitPoint, LagrangeMostPoints> points{};
-  // weights[i][k] = 1 / (x_i - x_k) for k != i.
+  long double largestY = 0;  // the largest |y|: the values' scale
+  // weights[i][k] = 1 / (x_i - x_k) for k != i, and the same in wide reals.
   std::array<std::array<long double, LagrangeMostPoints>, LagrangeMostPoints> weights{};
+  std::array<std::array<Wide, LagrangeMostPoints>, LagrangeMostPoints> wideWeights{};
 };
 // Inconsistent when two x coincide (or n is outside 2..24).
 FitStatus BuildLagrangeTable(const std::vector<FitPoint>& points, LagrangeTable& table);
-// The polynomial at x, summed term by term; a term beyond HugeLimit sets
-// overflow, and the terms after it are skipped. So does a sum whose terms
-// cancel beyond the digits it can keep (far from the points). Overflow, or a
-// sum that is not finite, gives 0.
+// The polynomial at x: the sum of the terms y_i times the products of
+// (x - x_k) / (x_i - x_k), computed in wide reals. A term beyond HugeLimit
+// sets overflow, and the terms after it are skipped. So does a sum whose
+// error bound (the terms grow huge and cancel far from the points) is not
+// below half a unit of the 13th digit of its result, or of the 11th decimal
+// where the result is small: there the digits the box would show are not
+// all right. Overflow, or a sum that is not finite, gives 0.
 long double LagrangeValue(const LagrangeTable& table, long double x, bool& overflow);
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "formula/numlib.h"
 #include "twovar/fit_algorithms.h"
 #include "twovar/fit_numbers.h"
 #include "twovar/fit_wide.h"
@@ -15,6 +16,11 @@ namespace {
 long double MedianOfSorted(const std::vector<long double>& v) {
   const size_t g = v.size(), h = (g + 1) / 2;  // h counted from 1
   return g % 2 == 1 ? v[h - 1] : (v[h - 1] + v[h]) * 0.5L;
+}
+
+// The guarded logarithm's domain: from TinyLimit up to the finite numbers.
+bool HasLogarithm(long double v) {
+  return v >= TinyLimit && std::isfinite(v);
 }
 
 bool Coincide(long double a, long double b) {
@@ -87,7 +93,8 @@ QuadraticFit ParabolaThrough(const SummaryTriple& s) {
 FitStatus LogarithmsOf(std::vector<FitPoint>& points, bool logX) {
   for (FitPoint& p : points) {
     if (!(p.y > 0) || (logX && !(p.x > 0))) return FitStatus::Inconsistent;
-    if (!std::isfinite(p.y) || !std::isfinite(p.x)) return FitStatus::Overflow;
+    if (!HasLogarithm(p.y) || (logX && !HasLogarithm(p.x))) return FitStatus::Overflow;
+    if (!std::isfinite(p.x)) return FitStatus::Overflow;
     p.y = std::log(p.y);
     if (logX) p.x = std::log(p.x);
   }

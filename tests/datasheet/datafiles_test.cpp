@@ -358,7 +358,10 @@ TEST_F(DataFileTest, ASaveWithoutTextsLeavesAForeignTexFileAlone) {
 }
 
 // A load reads no more of each file than its layout holds, so what follows
-// (here a megabyte of garbage) costs nothing and changes nothing.
+// (here a megabyte of garbage) costs nothing and changes nothing in the
+// values and labels. Twenty overlay records followed by more are no overlay
+// file the program writes: that .TEX is read only as far as needed to see
+// so, and ignored.
 TEST_F(DataFileTest, ALoadReadsOnlyWhatTheLayoutsHold) {
   const Bytes garbage(1 << 20, 0xFF);
   WriteFile(Base() + ".FMA", ValueFile(2, 1, {4, 5}) + Reals({9, 1}) + garbage);
@@ -371,18 +374,49 @@ TEST_F(DataFileTest, ALoadReadsOnlyWhatTheLayoutsHold) {
   EXPECT_EQ(Sheet.Value(2, 1), 5);
   EXPECT_EQ(Sheet.FieldWidth, 9);
   EXPECT_EQ(Sheet.Label(1), "Size");
+  EXPECT_TRUE(OverlayTexts.empty());
+
+  WriteFile(Base() + ".TEX", tex);
+  ASSERT_TRUE(LoadDataSet(Base(), "SET"));
   EXPECT_EQ(OverlayTexts.size(), 20u);
 }
 
-TEST_F(DataFileTest, OverlayPositionThatIsNoNumberIsLeftOutWithANotice) {
-  WriteFile(Base() + ".FMA", ValueFile(1, 1, {5}));
+// The load takes a .TEX only when a save without texts would remove it as
+// the set's own: anything else of that name is no overlay file, and the data
+// load without texts and without a message (a LaTeX paper.tex beside
+// PAPER.FMA made the set show "inconsistent data").
+TEST_F(DataFileTest, ALoadIgnoresATexFileThatIsNoOverlayFile) {
+  std::string latex = "\\documentclass{article}\n\\begin{document}\n";
+  latex.resize(2 * 71, '%');  // the size of two records
   Bytes nan = Infinity() + Real(0);
   nan.resize(71, 0);
-  WriteFile(Base() + ".TEX", nan + OverlayRecord(1, 1, "kept"));
-  ASSERT_TRUE(LoadDataSet(Base(), "SET"));
-  EXPECT_EQ(MessageNumber, 36);
-  ASSERT_EQ(OverlayTexts.size(), 1u);
-  EXPECT_EQ(OverlayTexts[0].Text, "kept");
+  Bytes cut = OverlayRecord(1, 2, "whole") + OverlayRecord(3, 4, "cut");
+  cut.pop_back();
+  Bytes many;
+  for (int k = 0; k < 21; ++k) many += OverlayRecord(k, k, "t");
+  const struct {
+    const char* name;
+    Bytes tex;
+  } cases[] = {
+      {"a LaTeX file", Bytes(latex.begin(), latex.end())},
+      {"a position that is no number", nan + OverlayRecord(1, 1, "kept")},
+      {"a record cut short", cut},
+      {"21 records", many},
+      {"a text length above 50", OverlayRecord(1, 2, std::string(50, 'q'), 200)},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir.File("paper.fma"), ValueFile(2, 1, {4, 5}));
+    WriteFile(dir.File("paper.tex"), c.tex);
+    OverlayTexts = {{{0, 0}, "before"}};
+    MessageNumber = 0;
+    ASSERT_TRUE(LoadDataSet(Base("PAPER"), "PAPER")) << c.name;
+    EXPECT_EQ(MessageNumber, 0) << c.name;
+    EXPECT_EQ(Sheet.Value(2, 1), 5) << c.name;
+    EXPECT_TRUE(OverlayTexts.empty()) << c.name;
+    // A save without texts leaves it alone, as the load did.
+    ASSERT_TRUE(SaveDataSet(Base("PAPER"))) << c.name;
+    EXPECT_EQ(Read("paper.tex"), c.tex) << c.name;
+  }
 }
 
 TEST_F(DataFileTest, SaveIntoMissingDirectoryReportsAndWritesNothing) {

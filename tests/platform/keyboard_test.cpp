@@ -184,6 +184,28 @@ TEST_F(Scripted, KeysAfterAWaitAreKeptForTheNextWait) {
   EXPECT_EQ(Read(), 'c');
 }
 
+// A loop that only waits for a key while it draws is a wait to the script:
+// it takes a key held back by {wait}, and ends the run once the keys are
+// used up (where a plain poll goes on).
+TEST_F(Scripted, AnIdlePollIsAWait) {
+  Install("a{wait}b{snap after}");
+  EXPECT_EQ(Read(), 'a');
+  EXPECT_FALSE(kbd::KeyWaiting());  // a plain poll does not pass the wait
+  EXPECT_TRUE(kbd::KeyWaitingWhileIdle());
+  EXPECT_TRUE(kbd::KeyWaitingWhileIdle());  // looking again feeds nothing more
+  EXPECT_EQ(Read(), 'b');
+  EXPECT_TRUE(snaps.empty());
+  try {
+    kbd::KeyWaitingWhileIdle();
+    FAIL() << "an idle poll with no keys left should end the run";
+  } catch (const platform::ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_TRUE(end.scriptEnded);
+  }
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_EQ(snaps[0].first, "after");
+}
+
 TEST_F(Scripted, TimeIsVirtual) {
   Install("k");
   const uint64_t start = kbd::Milliseconds();

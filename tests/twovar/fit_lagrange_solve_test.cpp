@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "formula/numlib.h"
+#include "twovar/exact_rational.h"
 #include "twovar/fit_algorithms.h"
+#include "ui/toolkit.h"
 
 namespace {
 
@@ -68,6 +70,107 @@ TEST_F(LagrangeTest, ASumThatCancelsBeyondItsDigitsIsNoValue) {
     else
       EXPECT_NEAR(v, 1, 5E-12L) << static_cast<double>(c.x);
   }
+}
+
+// What the box shows: every digit of the 13 characters with 11 decimals
+// right, which is what an error within half a unit of the 13th significant
+// digit (and of the 11th decimal, for small values) ensures.
+long double ShownTolerance(const Rational& exact, long double scale) {
+  return 5E-14L * std::fmax(std::fabs(exact.Value()), std::fmin(scale, 100));
+}
+
+long double LargestY(const std::vector<FitPoint>& points) {
+  long double largest = 0;
+  for (const FitPoint& p : points) largest = std::fmax(largest, std::fabs(p.y));
+  return largest;
+}
+
+// x = m / 4 as an exact rational.
+Rational Quarter(int m) {
+  return Rational(m, 4);
+}
+
+// Through the values of a polynomial of degree below 24 at x = 1..24 the
+// interpolation polynomial is that polynomial, so its value is known exactly
+// everywhere. Wherever a value is given, it is right to the digits shown;
+// it is given across the points and well beyond them (the plain sum was
+// refused from 25.5 on, where it read 0.99999999999 for the constant 1), and
+// refused where the terms cancel beyond the wide sum's digits.
+TEST_F(LagrangeTest, PolynomialDataGiveTheirPolynomialToTheDigitsShown) {
+  const struct {
+    const char* name;
+    long long c3, c2, c1, c0;  // y = c3 x^3 + c2 x^2 + c1 x + c0
+  } polynomials[] = {
+      {"constant 1", 0, 0, 0, 1}, {"line", 0, 0, -3, 40}, {"cubic", 1, -36, 300, -700}};
+  for (const auto& p : polynomials) {
+    auto exactAt = [&p](const Rational& x) {
+      return ((Rational(p.c3) * x + Rational(p.c2)) * x + Rational(p.c1)) * x + Rational(p.c0);
+    };
+    std::vector<FitPoint> points;
+    for (int i = 1; i <= 24; ++i)
+      points.push_back({static_cast<long double>(i), exactAt(i).Value()});
+    LagrangeTable t;
+    ASSERT_EQ(BuildLagrangeTable(points, t), FitStatus::Ok);
+    int given = 0;
+    for (int m = -4 * 60; m <= 4 * 90; ++m) {
+      const Rational x = Quarter(m);
+      bool overflow = false;
+      const long double v = LagrangeValue(t, x.Value(), overflow);
+      const Rational exact = exactAt(x);
+      if (overflow) {
+        EXPECT_EQ(v, 0) << p.name << " at " << m / 4.0;
+        // Between the points and near them a value is always given.
+        EXPECT_TRUE(m < -4 * 15 || m > 4 * 40) << p.name << " at " << m / 4.0;
+        continue;
+      }
+      ++given;
+      EXPECT_LE(std::fabs(v - exact.Value()), ShownTolerance(exact, LargestY(points)))
+          << p.name << " at " << m / 4.0 << ": " << static_cast<double>(v);
+    }
+    EXPECT_GT(given, 4 * 55) << p.name;
+    // Far away the terms pass 1E40 and cancel: refused.
+    for (long double far : {-76.0L, 100.0L, 1000.0L}) {
+      bool overflow = false;
+      LagrangeValue(t, far, overflow);
+      EXPECT_TRUE(overflow) << p.name << " at " << static_cast<double>(far);
+    }
+  }
+  std::vector<FitPoint> ones;
+  for (int i = 1; i <= 24; ++i) ones.push_back({static_cast<long double>(i), 1});
+  LagrangeTable t;
+  ASSERT_EQ(BuildLagrangeTable(ones, t), FitStatus::Ok);
+  bool overflow = true;
+  EXPECT_EQ(FormatReal(LagrangeValue(t, 25.5L, overflow), 13, 11), "1.00000000000");
+  EXPECT_FALSE(overflow);
+}
+
+// Ten points of integer data that lie on no low polynomial, against the
+// exact rational sum of the Lagrange terms at x = m / 4.
+TEST_F(LagrangeTest, ScatteredDataAgainstTheExactSum) {
+  const long long ys[] = {17, -42, 5, 33, -8, 0, 49, -27, 12, -3};
+  const int n = 10;
+  std::vector<FitPoint> points;
+  for (int i = 0; i < n; ++i)
+    points.push_back({static_cast<long double>(i + 1), static_cast<long double>(ys[i])});
+  LagrangeTable t;
+  ASSERT_EQ(BuildLagrangeTable(points, t), FitStatus::Ok);
+  int given = 0;
+  for (int m = -4 * 10; m <= 4 * 20; ++m) {
+    const Rational x = Quarter(m);
+    Rational exact;
+    for (int i = 0; i < n; ++i) {
+      Rational term(ys[i]);
+      for (int k = 0; k < n; ++k)
+        if (k != i) term = term * (x - Rational(k + 1)) / Rational(i - k);
+      exact = exact + term;
+    }
+    bool overflow = false;
+    const long double v = LagrangeValue(t, x.Value(), overflow);
+    if (overflow) continue;
+    ++given;
+    EXPECT_LE(std::fabs(v - exact.Value()), ShownTolerance(exact, LargestY(points))) << m / 4.0;
+  }
+  EXPECT_EQ(given, 4 * 30 + 1) << "ten points keep their digits over this whole range";
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "formula/numlib.h"
 #include "twovar/exact_rational.h"
 #include "twovar/fit_algorithms.h"
 
@@ -126,6 +127,35 @@ TEST(Logarithms, ValuesAtOrBelowZeroAreInconsistent) {
   EXPECT_EQ(LogarithmsOf(negativeX, false), FitStatus::Ok);  // x stays for semilog
   negativeX = {{-1, 1}, {2, 3}};
   EXPECT_EQ(LogarithmsOf(negativeX, true), FitStatus::Inconsistent);
+}
+
+// The guarded logarithm fails below TinyLimit (about 1E-1086): such a value
+// is an overflow, for y in every log type and for x in loglog and power; at
+// TinyLimit itself it is taken.
+TEST(Logarithms, ValuesBelowTinyLimitAreAnOverflow) {
+  InitNumericLibrary();
+  const long double tiny = std::nextafter(TinyLimit, 0.0L);
+  const struct {
+    const char* name;
+    FitPoint point;
+    bool logX;
+    FitStatus status;
+  } cases[] = {
+      {"y below the limit", {1, tiny}, false, FitStatus::Overflow},
+      {"y 1E-1200", {1, 1E-1200L}, false, FitStatus::Overflow},
+      {"y below the limit, loglog", {1, tiny}, true, FitStatus::Overflow},
+      {"x below the limit, loglog", {1E-1200L, 4}, true, FitStatus::Overflow},
+      {"x below the limit, semilog", {1E-1200L, 4}, false, FitStatus::Ok},
+      {"y at the limit", {1, TinyLimit}, false, FitStatus::Ok},
+      {"x at the limit, loglog", {TinyLimit, 4}, true, FitStatus::Ok},
+  };
+  for (const auto& c : cases) {
+    std::vector<FitPoint> p = {{2, 4}, c.point, {3, 7}};
+    EXPECT_EQ(LogarithmsOf(p, c.logX), c.status) << c.name;
+  }
+  std::vector<FitPoint> atLimit = {{1, TinyLimit}};
+  ASSERT_EQ(LogarithmsOf(atLimit, false), FitStatus::Ok);
+  EXPECT_NEAR(atLimit[0].y, -2500, 1e-15L);
 }
 
 // The power fit of (1, 3), (2, 12), (3, 27): ln y = 2 ln x + ln 3.
