@@ -63,19 +63,22 @@ void SetHistogramRange() {
 }
 
 // The scatter plot's labels with the histogram's ends: the smallest value
-// and the last class's upper limit along x, 0 and the largest count up the
-// "Freq" axis. The stored label of column 2 and the right x label come back.
+// and the last class's upper limit along x, named by the sample's label, and
+// 0 and the largest count up the "Freq" axis. The stored labels of columns 1
+// and 2 and the right x label come back.
 void DrawHistogramLabels() {
   Sheet.HorColumn = 1;
   Sheet.VerColumn = 2;
-  const std::string label2 = Sheet.Label(2);
+  const std::string label1 = Sheet.Label(1), label2 = Sheet.Label(2);
   const long double right = ScatterState.RightLabel;
+  Sheet.Label(1) = Sheet.Label(SampleLabelColumn());
   Sheet.Label(2) = "Freq";
   ScatterState.LeftLabel = SummaryStatistics.Min;
   ScatterState.RightLabel = ClassTable.Classes[GroupCount].Upper;
   ScatterState.BottomLabel = 0;
   ScatterState.TopLabel = ClassTable.MaxCount;
   DrawAxisLabels();
+  Sheet.Label(1) = label1;
   Sheet.Label(2) = label2;
   ScatterState.RightLabel = right;
 }
