@@ -10,38 +10,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "michelson_play.h"
 #include "platform/png_writer.h"
 #include "support/play.h"
 
 namespace {
-
-std::string SourceFile(const std::string& name) {
-  std::ifstream in(std::string(NUMBRIX_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The keys that load MICHELSN (the only data set of the directory) and show
-// it with 10 characters and 6 places (Ctrl-F), so the figures carry digits.
-const std::string Loaded = "1O{Enter}{wait}{Ctrl-F}F10{Enter}P6{Enter}{Esc}";
-
-play::PlayResult PlayMichelson(const std::string& keys, play::TempDir& dir,
-                               const std::string& png = "") {
-  for (const char* name : {"MICHELSN.FMA", "MICHELSN.TXT"}) {
-    const std::string bytes = SourceFile(name);
-    EXPECT_FALSE(bytes.empty()) << name;
-    dir.Write(name, bytes);
-  }
-  play::PlayOptions options;
-  options.workDir = dir.Path();
-  if (!png.empty()) options.pngPath = dir.File(png);
-  return play::Play(Loaded + keys, options);
-}
 
 std::string Row(const std::string& text) {
   return text + std::string(19 - text.size(), ' ');
