@@ -33,7 +33,7 @@ const KeySet kMenuLetters = "BCEFGHLMNOPQRSUWZ";
 // the menu.
 const KeySet kOwnRedrawKeys = "EFLPQS";
 // The letters after which the sample may have changed.
-const KeySet kDataChangingKeys = "CEORUZ";
+const KeySet kDataChangingKeys = "CEORZ";
 constexpr uint8_t kIoError = 28;
 constexpr uint8_t kOutOfBounds = 3;
 
@@ -111,16 +111,18 @@ void ReadGroupWidth() {
   }
 }
 
-// "Use": 0 for every cell in use, or a column 1..Cols. An empty entry keeps
-// the choice; a column beyond the sheet says which columns there are.
-void ReadSampleColumn() {
+// "Use": 0 for every cell in use, or a column 1..Cols; true when the sample
+// is another one now. An empty entry keeps the choice; a column beyond the
+// sheet says which columns there are.
+bool ReadSampleColumn() {
   OpenEntryField(kUseFirstCell, kUseRow, kUseLastCell, kUseRow);
   int32_t value = 0;
   ReadIntegerInRange(0, Sheet.ColumnCount, value);
   if (MessageNumber == kOutOfBounds)
     ShowComposed("1.." + std::to_string(Sheet.ColumnCount) + ", or 0 for all");
-  if (MessageNumber != 0) return;
+  if (MessageNumber != 0 || value == SampleColumnInUse()) return false;
   SampleColumn = value;
+  return true;
 }
 
 // The sample changed (or may have): new statistics, classes from its
@@ -203,7 +205,7 @@ bool CarryOut(uint8_t& key) {
       PressAnyKey();
       break;
     case 'U':
-      ReadSampleColumn();
+      if (ReadSampleColumn()) NewSample();
       break;
     case 'W':
       ReadGroupWidth();

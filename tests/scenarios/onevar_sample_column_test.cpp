@@ -115,11 +115,14 @@ TEST(SampleColumnScenario, TheBoxPlotStandsOnTheColumnsQuartiles) {
 TEST(SampleColumnScenario, AColumnBeyondTheSheetIsRefusedAndZeroTakesEveryCell) {
   play::TempDir dir;
   play::PlayResult r = PlayMichelson(
-      "U3{Enter}U4{Enter}{snap beyond}U0{Enter}{snap all}U2{Enter}C2{Enter}{snap narrower}S", dir);
+      "U3{Enter}M700{Enter}U4{Enter}{snap beyond}U0{Enter}{snap all}U2{Enter}C2{Enter}{snap "
+      "narrower}S",
+      dir);
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   const play::WindowText beyond = r.Snap("beyond").Window(3);
   EXPECT_EQ(beyond.Row(29), Row("1..3, or 0 for all"));
-  EXPECT_EQ(beyond.Row(20), Row("Use: 3 Speed-299000"));  // the choice stays
+  EXPECT_EQ(beyond.Row(20), Row("Use: 3 Speed-299000"));  // the choice stays,
+  EXPECT_EQ(beyond.Row(8), Row("Min value: 700.0000"));   // and so do the classes
   EXPECT_EQ(r.Snap("all").Window(3).Row(20), Row("Use: all cells"));
   // Column 2 stays in use with two columns; with one column it could not.
   EXPECT_EQ(r.Snap("narrower").Window(3).Row(20), Row("Use: 2 Run"));
