@@ -2,6 +2,7 @@
 // axis labels and the point markers.
 #include "datagraph/scatter_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -143,7 +144,13 @@ void DrawFrameBox() {
   gfx::SetColour(TextColour);
 }
 
-void DrawAxisLabels() {
+namespace {
+
+// The x value labels at cells leftColumn and rightColumn of the last text
+// line, the HorColumn label between them, and the y labels upwards in the
+// third column.
+void DrawLabels(const std::string& left, int leftColumn, const std::string& right,
+                int rightColumn) {
   const ScatterPlotState& s = ScatterState;
   const int C = ScreenWindow[PlotWindow].columns, L = ScreenWindow[PlotWindow].rows;
   SelectWindow(PlotWindow);
@@ -151,14 +158,11 @@ void DrawAxisLabels() {
   using H = gfx::HJustify;
   using V = gfx::VJustify;
 
-  const std::string left = WithoutLeadingBlanks(LabelText(s.LeftLabel, C));
-  const std::string right = LabelText(s.RightLabel, C);
-  const int rightColumn = C - static_cast<int>(right.size()) + 1;
-  TextAtCell(1, L, H::Left, V::Top, left);
+  TextAtCell(leftColumn, L, H::Left, V::Top, left);
   TextAtCell(rightColumn, L, H::Left, V::Top, right);
   const PlacedLabel across =
       BetweenValueLabels(Sheet.Label(Sheet.HorColumn), CellX((C + 1) / 2),
-                         CellX(1) + gfx::TextWidth(left), CellX(rightColumn));
+                         CellX(leftColumn) + gfx::TextWidth(left), CellX(rightColumn));
   gfx::SetTextJustify(H::Centre, V::Top);
   gfx::OutTextXY(across.centre, CellY(L), across.text);
 
@@ -174,6 +178,43 @@ void DrawAxisLabels() {
   gfx::OutTextXY(CellX(3), up.centre, up.text);
   gfx::SetTextStyle(gfx::Direction::Horizontal, 1);
   gfx::SetTextJustify(H::Left, V::Top);
+}
+
+// The first cell of a text whose middle comes nearest to pixel column x of
+// the window, kept inside columns 1..C.
+int CellCentredAt(int x, const std::string& text, int C) {
+  const int n = static_cast<int>(text.size());
+  const long double start = (x - CellMargin) - n * CellWidth / 2.0L;
+  const int column = static_cast<int>(std::floor(start / CellWidth + 0.5L)) + 1;
+  return std::clamp(column, 1, std::max(1, C - n + 1));
+}
+
+}  // namespace
+
+void DrawAxisLabels() {
+  const int C = ScreenWindow[PlotWindow].columns;
+  const std::string left = WithoutLeadingBlanks(LabelText(ScatterState.LeftLabel, C));
+  const std::string right = LabelText(ScatterState.RightLabel, C);
+  DrawLabels(left, 1, right, C - static_cast<int>(right.size()) + 1);
+}
+
+void DrawAxisLabelsUnder(long double leftX, long double rightX) {
+  const int C = ScreenWindow[PlotWindow].columns;
+  SelectWindow(PlotWindow);
+  // The values in their full field first; where the two would touch (a
+  // narrow window), in half the line each, which always leaves a blank
+  // between them at the ends of the line.
+  for (int room : {C, (C - 1) / 2}) {
+    const std::string left = WithoutLeadingBlanks(LabelText(ScatterState.LeftLabel, room));
+    const std::string right = WithoutLeadingBlanks(LabelText(ScatterState.RightLabel, room));
+    const int leftColumn = CellCentredAt(ColumnOf(leftX), left, C);
+    const int rightColumn = CellCentredAt(ColumnOf(rightX), right, C);
+    if (leftColumn + static_cast<int>(left.size()) < rightColumn) {
+      DrawLabels(left, leftColumn, right, rightColumn);
+      return;
+    }
+    if (room < C) DrawLabels(left, 1, right, C - static_cast<int>(right.size()) + 1);
+  }
 }
 
 void DrawScatterPoints() {

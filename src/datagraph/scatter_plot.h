@@ -29,6 +29,11 @@ void DrawFrameBox();
 // line with the HorColumn label centred between them, and the VerColumn
 // label and the y labels written upwards in the third text column.
 void DrawAxisLabels();
+// The same labels, but each x value label centred, as near as the text cells
+// allow, under the point it names: leftX and rightX in plot co-ordinates.
+// A label is kept inside the window; where the two would touch, both stand
+// at the ends of the line.
+void DrawAxisLabelsUnder(long double leftX, long double rightX);
 // Each row's point, where it lies strictly inside the frame, as the marker
 // of shape VerColumn in DrawingColour.
 void DrawScatterPoints();

@@ -12,6 +12,7 @@
 #include "plot/graph_cursor.h"
 #include "plot/overlay.h"
 #include "plot/plot_draw.h"
+#include "plot/plot_picture.h"
 #include "plot/pulldown.h"
 #include "printing/printer_device.h"
 #include "printing/printing_menu.h"
@@ -84,6 +85,9 @@ void DispatchDataKey(uint8_t& key) {
       break;
     case KeyAltD:
       WriteCsvFile();
+      break;
+    case KeyAltP:
+      SavePlotPicture();
       break;
     case CtrlKey('W'):
       if (!HasGraph[PlotWindow]) break;

@@ -36,7 +36,7 @@ std::string Columns(ClassListKind kind, const std::string& line) {
 }
 
 std::string RangeHeading() {
-  std::string h = Sheet.Label(1) + " range";
+  std::string h = Sheet.Label(SampleLabelColumn()) + " range";
   if (h.size() < static_cast<size_t>(2 * Sheet.FieldWidth + 1))
     h.resize(2 * Sheet.FieldWidth + 1, ' ');
   return h + "   Freq";

@@ -6,6 +6,7 @@
 
 #include "datasheet/sheet.h"
 #include "formula/numlib.h"
+#include "onevar/statistics.h"
 #include "ui/messages.h"
 
 ClassTableRecord ClassTable;
@@ -67,15 +68,13 @@ void CountClasses() {
   }
   t.Classes[GroupCount].Upper = GroupCount * GroupWidth + GroupStart + SmallestWidth;
   t.Unclassed = 0;
-  for (int i = 1; i <= Sheet.RowCount; ++i) {
-    for (int j = 1; j <= Sheet.ColumnCount; ++j) {
-      const int k = ClassOf(Sheet.Value(i, j));
-      if (k == 0)
-        ++t.Unclassed;
-      else
-        ++t.Classes[k].Count;
-    }
-  }
+  ForEachSampleValue([&t](long double x) {
+    const int k = ClassOf(x);
+    if (k == 0)
+      ++t.Unclassed;
+    else
+      ++t.Classes[k].Count;
+  });
   t.MaxCount = 0;
   for (int i = 1; i <= GroupCount; ++i) t.MaxCount = std::max(t.MaxCount, t.Classes[i].Count);
 }

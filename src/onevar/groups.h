@@ -35,7 +35,7 @@ void DeriveGroupWidth();
 // Returns false when it set a message.
 bool DeriveGroupCount();
 
-// Fills ClassTable from the cells in use: class i runs from (i - 1) x width
+// Fills ClassTable from the sample (statistics.h): class i runs from (i - 1) x width
 // + start; a value's class is trunc((x - start + 1E-17) / width) + 1, values
 // past the last class count in it and values less than one width below the
 // start in class 1. The upper limits are shown one unit of the last place

@@ -63,19 +63,27 @@ void SetHistogramRange() {
 }
 
 // The scatter plot's labels with the histogram's ends: the smallest value
-// and the last class's upper limit along x, 0 and the largest count up the
-// "Freq" axis. The stored label of column 2 and the right x label come back.
+// and the last class's upper limit along x, each under the point it names,
+// with the sample's label between them, and
+// 0 and the largest count up the "Freq" axis. The stored labels of columns 1
+// and 2 and the right x label come back.
 void DrawHistogramLabels() {
   Sheet.HorColumn = 1;
   Sheet.VerColumn = 2;
-  const std::string label2 = Sheet.Label(2);
+  const std::string label1 = Sheet.Label(1), label2 = Sheet.Label(2);
   const long double right = ScatterState.RightLabel;
+  Sheet.Label(1) = Sheet.Label(SampleLabelColumn());
   Sheet.Label(2) = "Freq";
   ScatterState.LeftLabel = SummaryStatistics.Min;
   ScatterState.RightLabel = ClassTable.Classes[GroupCount].Upper;
   ScatterState.BottomLabel = 0;
   ScatterState.TopLabel = ClassTable.MaxCount;
-  DrawAxisLabels();
+  // In class units the smallest value stands at (Min - GroupStart) / width
+  // (0 unless Min value was changed) and the last upper limit at GroupCount:
+  // each label goes under its own point, inside the frame's ends at -1 and
+  // GroupCount + 1.
+  DrawAxisLabelsUnder((SummaryStatistics.Min - GroupStart) / GroupWidth, GroupCount);
+  Sheet.Label(1) = label1;
   Sheet.Label(2) = label2;
   ScatterState.RightLabel = right;
 }

@@ -2,7 +2,9 @@
 // what each of its letters does.
 #include "onevar/one_variable_menu.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "datasheet/data_keys.h"
 #include "datasheet/datafiles.h"
@@ -26,13 +28,19 @@
 
 namespace {
 
-const KeySet kMenuLetters = "BCEFGHLMNOPQRSWZ";
+const KeySet kMenuLetters = "BCEFGHLMNOPQRSUWZ";
 // Besides the context's redraw keys: the letters whose boxes or lists cover
 // the menu.
 const KeySet kOwnRedrawKeys = "EFLPQS";
 // The letters after which the sample may have changed.
 const KeySet kDataChangingKeys = "CEORZ";
 constexpr uint8_t kIoError = 28;
+constexpr uint8_t kOutOfBounds = 3;
+
+// The sample's row, after a blank line below the last command: "Use:" and
+// the sample, every cell in use or one column.
+constexpr int kUseRow = 20;
+constexpr int kUseFirstCell = 6, kUseLastCell = 19;
 
 void DrawMenu() {
   ClearWindow(MenuWindow);
@@ -46,6 +54,18 @@ void DrawMenu() {
     else
       WriteHot(line);
   }
+  MoveToCell(1, kUseRow);
+  WriteHot("@Use:");
+}
+
+// "all cells", or the column's number and as much of its label as fits.
+void WriteSampleField() {
+  const int column = SampleColumnInUse();
+  std::string text = "all cells";
+  if (column > 0) text = std::to_string(column) + " " + Sheet.Label(column);
+  text.resize(std::min<size_t>(text.size(), kUseLastCell - kUseFirstCell + 1));
+  ClearCells(kUseFirstCell, kUseRow, kUseLastCell, kUseRow);  // also the entry box
+  WritePlainText(text);
 }
 
 // Each field is written when the menu was drawn or after the keys that can
@@ -56,9 +76,10 @@ void WriteValueFields(bool drawn, uint8_t lastKey) {
   };
   if (after("OR")) WriteIntField(7, 9, 3, Sheet.RowCount);
   if (after("CO")) WriteIntField(18, 19, 3, Sheet.ColumnCount);
-  if (after("CERMOZ")) WriteRealField(12, 19, 8, 8, 6, GroupStart);
-  if (after("CEGHORWZ")) WriteRealField(8, 19, 9, 12, 10, GroupWidth);
-  if (after("CEGHORWZ")) WriteIntField(14, 16, 10, GroupCount);
+  if (after("CERMOUZ")) WriteRealField(12, 19, 8, 8, 6, GroupStart);
+  if (after("CEGHORUWZ")) WriteRealField(8, 19, 9, 12, 10, GroupWidth);
+  if (after("CEGHORUWZ")) WriteIntField(14, 16, 10, GroupCount);
+  if (after("CEORUZ")) WriteSampleField();
 }
 
 // "Rows" and "Cols": an integer entry; accepted, the sheet shows the new size.
@@ -90,9 +111,25 @@ void ReadGroupWidth() {
   }
 }
 
+// "Use": 0 for every cell in use, or a column 1..Cols; true when the sample
+// is another one now. An empty entry keeps the choice; a column beyond the
+// sheet says which columns there are.
+bool ReadSampleColumn() {
+  OpenEntryField(kUseFirstCell, kUseRow, kUseLastCell, kUseRow);
+  int32_t value = 0;
+  ReadIntegerInRange(0, Sheet.ColumnCount, value);
+  if (MessageNumber == kOutOfBounds)
+    ShowComposed("1.." + std::to_string(Sheet.ColumnCount) + ", or 0 for all");
+  if (MessageNumber != 0 || value == SampleColumnInUse()) return false;
+  SampleColumn = value;
+  return true;
+}
+
 // The sample changed (or may have): new statistics, classes from its
-// smallest value.
+// smallest value. A chosen column that is no longer in use gives the sample
+// back to every cell.
 void NewSample() {
+  if (SampleColumnInUse() == 0) SampleColumn = 0;
   ComputeStatistics();
   GroupStart = SummaryStatistics.Min;
   DeriveGroupWidth();
@@ -106,6 +143,7 @@ void EnterMenu() {
   Sheet.RowHeight = 1;
   GroupCount = 2;
   GroupStart = 0;
+  SampleColumn = 0;
   ClearSheet();
   ComputeStatistics();
   DeriveGroupWidth();
@@ -165,6 +203,9 @@ bool CarryOut(uint8_t& key) {
     case 'S':
       ShowStatisticsBox();
       PressAnyKey();
+      break;
+    case 'U':
+      if (ReadSampleColumn()) NewSample();
       break;
     case 'W':
       ReadGroupWidth();

@@ -1,4 +1,5 @@
-// The "One-Variable Menu": every cell in use of the data sheet is one sample.
+// The "One-Variable Menu": every cell in use of the data sheet is one sample,
+// or, when the user chooses one ("Use"), the cells of one column.
 // The user enters and loads it, and looks at its summary statistics and its
 // distribution: frequency table, histogram, quantiles, box and whiskers and
 // the normal overlay.

@@ -25,21 +25,22 @@ class CompensatedSum {
   long double sum_ = 0, correction_ = 0;
 };
 
-// The values in use, in the order the sheet lays them out (row by row).
-template <class Visit>
-void ForEachValue(Visit visit) {
-  for (int i = 1; i <= Sheet.RowCount; ++i)
-    for (int j = 1; j <= Sheet.ColumnCount; ++j) visit(Sheet.Value(i, j));
-}
-
-// Sorts the sample into SortIndex and derives the row and column of each rank.
+// Sorts the sample into SortIndex and derives the row and column of each
+// rank: position k of the sample is cell k of the chosen column, or the k-th
+// cell row by row.
 void RankSample(int n) {
   int k = 0;
-  ForEachValue([&k](long double x) { SortKeys[++k] = x; });
+  ForEachSampleValue([&k](long double x) { SortKeys[++k] = x; });
   SortByKeys(n);
+  const int column = SampleColumnInUse();
   for (k = 1; k <= n; ++k) {
-    RankRow[k] = (SortIndex[k] - 1) / Sheet.ColumnCount + 1;
-    RankColumn[k] = (SortIndex[k] - 1) % Sheet.ColumnCount + 1;
+    if (column > 0) {
+      RankRow[k] = SortIndex[k];
+      RankColumn[k] = column;
+    } else {
+      RankRow[k] = (SortIndex[k] - 1) / Sheet.ColumnCount + 1;
+      RankColumn[k] = (SortIndex[k] - 1) % Sheet.ColumnCount + 1;
+    }
   }
 }
 
@@ -57,11 +58,11 @@ void RankSample(int n) {
 //    mean would otherwise each add the mean's rounding error.
 void ComputeMoments(int n, long double smallest, SummaryStatisticsRecord& s) {
   CompensatedSum distance;
-  ForEachValue([&](long double x) { distance.Add(x - smallest); });
+  ForEachSampleValue([&](long double x) { distance.Add(x - smallest); });
   const long double mean = smallest + distance.Value() / n;
 
   CompensatedSum sum1, sum2;
-  ForEachValue([&](long double x) {
+  ForEachSampleValue([&](long double x) {
     const long double d = x - mean;
     sum1.Add(d);
     sum2.Add(d * d);
@@ -74,7 +75,7 @@ void ComputeMoments(int n, long double smallest, SummaryStatisticsRecord& s) {
 
   const long double meanError = s1 / n;
   CompensatedSum absolute;
-  ForEachValue([&](long double x) { absolute.Add(std::fabs((x - mean) - meanError)); });
+  ForEachSampleValue([&](long double x) { absolute.Add(std::fabs((x - mean) - meanError)); });
   s.MeanDev = absolute.Value() / n;
   s.Mean = mean + meanError;
 }
@@ -86,8 +87,18 @@ long double Quartile(int q) {
 
 }  // namespace
 
+int SampleColumn = 0;
+
+int SampleColumnInUse() {
+  return SampleColumn >= 1 && SampleColumn <= Sheet.ColumnCount ? SampleColumn : 0;
+}
+
+int SampleLabelColumn() {
+  return SampleColumnInUse() > 0 ? SampleColumnInUse() : 1;
+}
+
 int SampleSize() {
-  return Sheet.RowCount * Sheet.ColumnCount;
+  return SampleColumnInUse() > 0 ? Sheet.RowCount : Sheet.RowCount * Sheet.ColumnCount;
 }
 
 long double RankedValue(int k) {

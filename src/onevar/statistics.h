@@ -1,11 +1,34 @@
 // The one-variable summary: every cell in use of the data sheet (RowCount x
-// ColumnCount values) is one sample, summarised by its count, extremes,
+// ColumnCount values), or the RowCount cells of one chosen column, is one
+// sample, summarised by its count, extremes,
 // quartiles, mean, mean deviation and standard deviation, together with the
 // rank order of its values that the quantile list and the box plot use. The
 // "Statistics" box shows the stored summary in the MenuWindow.
 #pragma once
 
 #include "datasheet/sheet.h"
+
+// The column whose cells are the sample, or 0 for every cell in use (what the
+// menu starts with). A choice beyond ColumnCount counts as 0.
+extern int SampleColumn;
+// SampleColumn when it names a column in use, else 0.
+int SampleColumnInUse();
+// The column whose label names the sample: the chosen one, else column 1.
+int SampleLabelColumn();
+
+// Calls visit(value) for every value of the sample, in the order the sheet
+// lays them out (row by row).
+template <class Visit>
+void ForEachSampleValue(Visit visit) {
+  const int column = SampleColumnInUse();
+  for (int i = 1; i <= Sheet.RowCount; ++i) {
+    if (column > 0) {
+      visit(Sheet.Value(i, column));
+      continue;
+    }
+    for (int j = 1; j <= Sheet.ColumnCount; ++j) visit(Sheet.Value(i, j));
+  }
+}
 
 // Fills SummaryStatistics, SortIndex, RankRow and RankColumn from the cells in
 // use, and copies Min and Max into the x labels of the plot state (the left
@@ -17,7 +40,8 @@
 // their digits; in exact arithmetic both are the same number.
 void ComputeStatistics();
 
-// The number of values of the sample: RowCount x ColumnCount.
+// The number of values of the sample: RowCount x ColumnCount, or RowCount
+// for one column.
 int SampleSize();
 // x(k), the k-th smallest value (k = 1..n) of the last ComputeStatistics.
 long double RankedValue(int k);

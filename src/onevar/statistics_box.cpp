@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int FileLineLimit = 19;
+// Below the values, after a blank line: which column the sample is.
+constexpr int ColumnLineRow = 19;
 
 void WriteValue(int row, long double value) {
   WriteRealField(11, 19, row, Sheet.FieldWidth, Sheet.Places, value);
@@ -44,4 +46,9 @@ void ShowStatisticsBox() {
   WriteValue(14, s.Mean);
   WriteValue(16, s.MeanDev);
   WriteValue(17, s.StdDev);
+  if (const int column = SampleColumnInUse(); column > 0) {
+    MoveToCell(1, ColumnLineRow);
+    const std::string line = "Col " + std::to_string(column) + ": " + Sheet.Label(column);
+    WritePlainText(line.substr(0, FileLineLimit));
+  }
 }

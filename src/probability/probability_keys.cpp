@@ -3,6 +3,7 @@
 
 #include "help/help.h"
 #include "plot/colour_menu.h"
+#include "plot/plot_picture.h"
 #include "plot/pulldown.h"
 #include "printing/print_graph.h"
 #include "printing/printer_device.h"
@@ -69,6 +70,9 @@ void DispatchProbabilityKey(uint8_t& key) {
       break;
     case KeyAltM:
       ShowSizes();
+      break;
+    case KeyAltP:
+      SavePlotPicture();
       break;
     case KeyCtrlEnd:
       EndProgram();

@@ -3,6 +3,7 @@
 
 #include "help/help.h"
 #include "plot/density.h"
+#include "plot/plot_picture.h"
 #include "printing/printing_menu.h"
 #include "simulation/darts_pennies.h"
 #include "simulation/data_sets.h"
@@ -66,6 +67,9 @@ void DispatchSimulationKey(uint8_t& key) {
       break;
     case KeyAltM:
       ShowSizes();
+      break;
+    case KeyAltP:
+      SavePlotPicture();
       break;
     case KeyCtrlEnd:
       EndProgram();

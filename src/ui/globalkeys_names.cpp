@@ -38,6 +38,11 @@ void AddDesktopDataKeys() {
   RedrawKeySet.Add(CtrlKey('V'));
 }
 
+// Alt-P, the picture of the plot window: every context has graphs.
+void AddPictureKey() {
+  StandardKeySet.Add(KeyAltP);
+}
+
 }  // namespace
 
 const std::string& CommandName(int key) {
@@ -64,6 +69,7 @@ void StoreStartCommandNames() {
   SetCommandName(KeyAltF, "Alt-@Floating pt sw");
   SetCommandName(KeyAltK, "Alt-@Keys");
   SetCommandName(KeyAltM, "Alt-@Memory info");
+  SetCommandName(KeyAltP, "Alt-@Picture to PNG");
   StoreSharedStartNames();
 }
 
@@ -89,6 +95,7 @@ void EstablishDataContext() {
   RedrawKeySet = {CtrlKey('D'), CtrlKey('F'), CtrlKey('H'), CtrlKey('K'), CtrlKey('O'),
                   CtrlKey('P'), '?',          KeyAltK,      KeyAltM};
   AddDesktopDataKeys();
+  AddPictureKey();
 }
 
 void EstablishSimulationContext() {
@@ -103,6 +110,7 @@ void EstablishSimulationContext() {
                     KeyAltS,      KeyAltK,      KeyAltV,      KeyAltB,      KeyAltN};
   RedrawKeySet = {CtrlKey('A'), CtrlKey('D'), CtrlKey('H'), CtrlKey('K'),
                   CtrlKey('P'), '?',          KeyAltK,      KeyAltM};
+  AddPictureKey();
 }
 
 void EstablishProbabilityContext() {
@@ -115,4 +123,5 @@ void EstablishProbabilityContext() {
       PullDownKeys + KeySet{CtrlKey('D'), CtrlKey('H'), CtrlKey('K'), CtrlKey('P'), CtrlKey('T'),
                             '?',          KeyAltF,      KeyAltH,      KeyAltK};
   RedrawKeySet = {CtrlKey('H'), CtrlKey('K'), CtrlKey('P'), CtrlKey('T'), '?', KeyAltK, KeyAltM};
+  AddPictureKey();
 }

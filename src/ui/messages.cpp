@@ -61,6 +61,11 @@ void SetMessageText(int number, const std::string& text) {
   MessageTable[number] = text.substr(0, MessageTextLimit);
 }
 
+void ShowComposed(const std::string& text) {
+  SetMessageText(ComposedMessageNumber, text);
+  MessageNumber = ComposedMessageNumber;
+}
+
 const std::string& MessageText(int number) {
   static const std::string none;
   if (number < 1 || number > MessageCount) return none;

@@ -18,6 +18,12 @@ constexpr int MessageTextLimit = 20;
 // Esc: the entry fails and stores nothing.
 constexpr uint8_t MessageTooLongToCompute = 46;
 
+// The entry that holds a text composed at run time (a file name, a count):
+// ShowComposed stores the text there and makes it the pending message. Only
+// one message is pending at a time, so every such notice can share it.
+constexpr uint8_t ComposedMessageNumber = 61;
+void ShowComposed(const std::string& text);
+
 // Stores the framework's entries 1..46 (the others stay as they are); 44
 // "name not unique" refuses a typed file name that two host files share but
 // for case.

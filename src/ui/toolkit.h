@@ -27,6 +27,7 @@ constexpr uint8_t KeyCtrlEnd = 217;
 constexpr uint8_t KeyAltS = 131, KeyAltF = 133, KeyAltH = 135, KeyAltK = 137, KeyAltC = 146,
                   KeyAltV = 147, KeyAltB = 148, KeyAltN = 149, KeyAltM = 150;
 constexpr uint8_t KeyAltA = 130, KeyAltD = 132;  // the sheet to the clipboard, to a CSV file
+constexpr uint8_t KeyAltP = 125;                 // the plot window as a picture file
 // The special characters the line editor offers (code page 437).
 constexpr uint8_t CharPi = 227, CharSquareRoot = 251, CharSquared = 253;
 

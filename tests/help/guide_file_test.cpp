@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datasheet/sheet.h"
+#include "ui/globalkeys.h"
 #include "ui/messages.h"
 
 namespace {
@@ -99,6 +100,36 @@ TEST(Guide, QuotesTheMessagesAndLabelsThatTheProgramShows) {
     EXPECT_NE(guide.find('"' + DefaultLabel(column) + '"'), std::string::npos)
         << DefaultLabel(column);
   Sheet.DataMode = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Every Ctrl and Alt key that a context's key lists show is explained in the
+// guide under its own name ("Alt-P", "Ctrl-V"), so that a key found in a list
+// can be looked up.
+TEST(Guide, ExplainsEveryKeyOfTheKeyLists) {
+  StoreStartCommandNames();
+  std::string guide;
+  for (const std::string& line : GuideLines()) guide += line + "\n";
+  int keys = 0;
+  for (void (*establish)() :
+       {EstablishDataContext, EstablishSimulationContext, EstablishProbabilityContext}) {
+    establish();
+    for (int code = 1; code <= 255; ++code) {
+      if (!StandardKeySet.Contains(static_cast<uint8_t>(code))) continue;
+      std::string name = CommandName(code);
+      if (name.empty()) continue;
+      // "Alt-@Picture to PNG" is Alt-P: the prefix and the hot letter.
+      const size_t hot = name.find('@');
+      ASSERT_NE(hot, std::string::npos) << name;
+      const std::string key = name.substr(0, name.find('-') + 1) + Upper(name.substr(hot + 1, 1));
+      EXPECT_NE(guide.find(key + " "), std::string::npos) << key << " (" << name << ")";
+      ++keys;
+    }
+  }
+  EXPECT_GE(keys, 30);  // every context's named keys were looked at
 }
 
 }  // namespace

@@ -78,13 +78,20 @@ TEST_F(GraphsTest, TheHistogramDrawsABarPerClassInsideTheScatterFrame) {
   EXPECT_EQ(filled(0, 1, 4, 6), 0);
   EXPECT_GT(filled(1, 2, 4, 6), 0);
   EXPECT_EQ(filled(1, 2, 6, 7), 0);
-  // The axis labels: the smallest value, the sample's label, the last class's
-  // upper limit; the stored label 2 and right x label come back afterwards.
+  // The axis labels: the smallest value under its place in the first class
+  // (x 0.2), the sample's label, the last class's upper limit under the last
+  // bar's right end (x 2), each as near as the cells allow; the stored label
+  // 2 and right x label come back afterwards.
   const std::vector<std::string> text = WindowText(PlotWindow);
   const std::string& bottom = text.back();
-  EXPECT_EQ(bottom.substr(0, 5), "1.000");
+  auto middle = [&bottom](const std::string& label) {
+    const size_t at = bottom.find(label);
+    EXPECT_NE(at, std::string::npos) << label << " in " << bottom;
+    return CellX(static_cast<int>(at) + 1) + static_cast<int>(label.size()) * CellWidth / 2;
+  };
+  EXPECT_LE(std::abs(middle("1.000") - ColumnOf(0.2L)), CellWidth / 2) << bottom;  // 1 / 5
+  EXPECT_LE(std::abs(middle("10.000") - ColumnOf(2)), CellWidth / 2) << bottom;
   EXPECT_NE(bottom.find(" Distance "), std::string::npos) << bottom;
-  EXPECT_EQ(bottom.substr(bottom.size() - 7), " 10.000");
   EXPECT_EQ(Sheet.Label(2), label2);
   EXPECT_EQ(ScatterState.RightLabel, 10);
 }
@@ -97,7 +104,10 @@ TEST_F(GraphsTest, TheHistogramFrameLeavesRoomForTheLabels) {
     const char* name;
     long double start;
     int classes;
-  } cases[] = {{"no value in any class", 100, 2}, {"two classes", 0, 2}, {"ten classes", 0, 10}};
+    const char* lastLimit;
+  } cases[] = {{"no value in any class", 100, 2, "102.000"},
+               {"two classes", 0, 2, "10.000"},
+               {"ten classes", 0, 10, "10.000"}};
   for (const Case& c : cases) {
     PrepareOneTo(10, 5, c.classes);
     GroupStart = c.start;
@@ -108,7 +118,8 @@ TEST_F(GraphsTest, TheHistogramFrameLeavesRoomForTheLabels) {
     EXPECT_GT(ColumnOf(ScatterState.BoxLeft), CellX(4)) << c.name;
     // The labels are all there, on the last line and in column 3.
     const std::vector<std::string> text = WindowText(PlotWindow);
-    EXPECT_EQ(text.back().substr(0, 5), "1.000") << c.name;
+    EXPECT_NE(text.back().find("1.000"), std::string::npos) << c.name << ": " << text.back();
+    EXPECT_NE(text.back().find(c.lastLimit), std::string::npos) << c.name << ": " << text.back();
   }
 }
 

@@ -41,6 +41,7 @@ class OneVarTest : public PlotTest {
     GroupStart = 0;
     GroupCount = 2;
     GroupWidth = 1;
+    SampleColumn = 0;
     MessageNumber = 0;
   }
 

@@ -166,11 +166,16 @@ TEST(OneVariableScenario, TheFrequencyTableIsFollowedByTheHistogram) {
   EXPECT_EQ(list.Row(2), std::string(56, '-'));
   EXPECT_EQ(list.Row(3), "                   1.000   5.499      5                 ");
   EXPECT_EQ(list.Row(4), "                   5.500  10.000      5                 ");
-  // The histogram's axis: the smallest value, the label, the last limit.
+  // The histogram's axis: the smallest value, the label, the last limit, in
+  // this order and each inside the frame's class of room at either end.
   const std::string bottom = r.Window(2).Row(29);
-  EXPECT_EQ(bottom.substr(0, 5), "1.000");
-  EXPECT_NE(bottom.find("No label"), std::string::npos);
-  EXPECT_EQ(bottom.substr(50), "10.000");
+  const size_t left = bottom.find("1.000"), name = bottom.find("No label"),
+               right = bottom.find("10.000");
+  ASSERT_NE(right, std::string::npos) << bottom;
+  EXPECT_LT(left, name) << bottom;
+  EXPECT_LT(name, right) << bottom;
+  EXPECT_GT(left, 0u) << bottom;
+  EXPECT_LT(right + 6, bottom.size()) << bottom;
 }
 
 TEST(OneVariableScenario, FourGroupsListTheQuartilesBesideTheFirstThreeClasses) {
@@ -234,7 +239,7 @@ TEST(OneVariableScenario, ASampleWithoutSpreadGetsPicturesAndNoCurve) {
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(r.Snap("box").Window(3).Row(29), Row(""));
   EXPECT_EQ(r.Window(3).Row(29), Row("nothing to show"));
-  EXPECT_EQ(r.Window(2).Row(29).substr(0, 5), "0.000");  // the histogram's frame
+  EXPECT_NE(r.Window(2).Row(29).find("0.000"), std::string::npos);  // the histogram's frame
   ExpectOnlyNumbers(r.screen);
   ExpectOnlyNumbers(r.Snap("box"));
 }
@@ -246,7 +251,8 @@ TEST(OneVariableScenario, TheNormalOverlayGoesOverTheHistogram) {
   play::PlayResult r = PlayWithFile(ValueFile(5, 2, OneTo(10)), "1O{Enter}HN", dir);
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   EXPECT_EQ(r.Window(3).Row(1), " One-Variable Menu ");
-  EXPECT_EQ(r.Window(2).Row(29).substr(0, 5), "1.000");
+  EXPECT_NE(r.Window(2).Row(29).find("1.000"), std::string::npos);  // the histogram's labels
+  EXPECT_NE(r.Window(2).Row(29).find("10.000"), std::string::npos);
   EXPECT_EQ(r.Window(3).Row(29), Row(""));
 }
 

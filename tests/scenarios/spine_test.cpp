@@ -13,6 +13,7 @@
 
 #include "platform/png_writer.h"
 #include "platform/screen_text.h"
+#include "support/pictures.h"
 #include "support/play.h"
 
 namespace {
@@ -20,18 +21,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Pictures read back from numbrix-play's PNG files.
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint32_t> rgb;
-  uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
-};
-
-Picture ReadPicture(const std::string& path) {
-  Picture p;
-  std::string error;
-  EXPECT_TRUE(pngfile::ReadRgb(path, p.width, p.height, p.rgb, error)) << path << ": " << error;
-  return p;
-}
+// Picture and ReadPicture: support/pictures.h.
 
 // The banner is drawn at size 2. Sampling every other pixel of the plot area
 // (from the ink's own parity) turns it back into 8x8 glyphs, which are then
