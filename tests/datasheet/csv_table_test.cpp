@@ -149,7 +149,7 @@ TEST(CsvTable, NoticesFitTheMessageLine) {
   EXPECT_EQ(TableNotice(t, 1, 1, false), "bad cell R1 C2");
   EXPECT_EQ(TableNotice(t, 5, 3, false), "bad cell R5 C4");  // where the table went in
   t = Parse("x\ny\n");
-  t = Parse("a,b\nx,y\n1,z\n");
+  t = Parse("a,b\nx,y\n1,z\n2,3\n");
   EXPECT_EQ(TableNotice(t, 1, 1, false), "3 bad cells, R1C1");
   t = Parse("1,2\n3\n");
   EXPECT_EQ(TableNotice(t, 1, 1, false), "ragged rows from 2");
