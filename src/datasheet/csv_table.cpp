@@ -27,12 +27,20 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+bool IsEmptyRow(const std::vector<Field>& fields) {
+  for (const Field& f : fields)
+    if (f.quoted || !Trim(f.text).empty()) return false;
+  return true;
+}
+
 // Rows of fields, front to back. A quote opens a quoted field only at its
 // start; inside, "" is a quote and separators and line ends are text.
 class RowReader {
  public:
   RowReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
-  bool Next(std::vector<Field>& fields);
+  // The next row: its first `keep` fields, the count of all of them, and
+  // whether it is empty (blanks only, nothing quoted).
+  bool Next(std::vector<Field>& fields, size_t keep, int& count, bool& empty);
   // The next row's field count and whether it is empty, without its texts
   // (for the rows past those kept, which are only counted).
   bool Skip(int& count, bool& empty);
@@ -65,10 +73,11 @@ void RowReader::ReadQuoted(Field& field) {
   }
 }
 
-bool RowReader::Next(std::vector<Field>& fields) {
+bool RowReader::Next(std::vector<Field>& fields, size_t keep, int& count, bool& empty) {
   fields.clear();
   if (pos_ >= text_.size()) return false;
   Field field;
+  bool full = false;
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
     if (c == '"' && !field.quoted && Trim(field.text).empty()) {
@@ -77,6 +86,10 @@ bool RowReader::Next(std::vector<Field>& fields) {
       fields.push_back(std::move(field));
       field = Field{};
       ++pos_;
+      if (fields.size() == keep) {
+        full = true;
+        break;
+      }
     } else if (c == '\n' || c == '\r') {
       ++pos_;
       if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
@@ -86,7 +99,15 @@ bool RowReader::Next(std::vector<Field>& fields) {
       ++pos_;
     }
   }
-  fields.push_back(std::move(field));
+  // The fields past those kept are only counted.
+  int more = 1;
+  bool restEmpty = true;
+  if (full)
+    Skip(more, restEmpty);
+  else
+    fields.push_back(std::move(field)), more = 0;
+  count = static_cast<int>(fields.size()) + more;
+  empty = restEmpty && IsEmptyRow(fields);
   return true;
 }
 
@@ -159,12 +180,6 @@ char DetectSeparator(std::string_view text, int rowLimit) {
   for (size_t k = 0; k < std::size(Separators); ++k)
     if (splits[k].extra > most) best = Separators[k], most = splits[k].extra;
   return best;
-}
-
-bool IsEmptyRow(const std::vector<Field>& fields) {
-  for (const Field& f : fields)
-    if (f.quoted || !Trim(f.text).empty()) return false;
-  return true;
 }
 
 enum class DecimalMark { None, Point, Comma };
@@ -285,22 +300,22 @@ using ReadRows = std::vector<std::vector<ReadCell>>;
 // as text lets the next one in.
 constexpr int ReadColumnLimit = 255;
 
-void AddDataRow(CsvTable& table, ReadRows& rows, const std::vector<Field>& fields, int firstCount,
-                int keptColumns) {
-  const int count = static_cast<int>(fields.size());
+// A data row of count fields, of which the first ones are read.
+void AddDataRow(CsvTable& table, ReadRows& rows, const std::vector<Field>& fields, int count,
+                int firstCount) {
   CountRow(table, count, firstCount);
   std::vector<ReadCell> cells;
-  for (int j = 0; j < count && j < keptColumns; ++j) {
+  for (const Field& field : fields) {
     ReadCell read;
     CsvCell& cell = read.cell;
-    cell.Good = ReadTableNumber(fields[j].text, table.Separator, cell.Value, read.mark);
+    cell.Good = ReadTableNumber(field.text, table.Separator, cell.Value, read.mark);
     if (cell.Good) {
       read.numeric = true;
-      read.decimals = WrittenDecimals(fields[j].text);
+      read.decimals = WrittenDecimals(field.text);
     } else {
       cell.Value = 0;
-      cell.Text = IsText(fields[j].text);
-      read.numeric = !cell.Text && !Trim(fields[j].text).empty();
+      cell.Text = IsText(field.text);
+      read.numeric = !cell.Text && !Trim(field.text).empty();
     }
     cells.push_back(read);
   }
@@ -380,26 +395,23 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
   RowReader reader(text, table.Separator);
   std::vector<Field> fields;
   ReadRows rows;
-  int firstCount = -1;
-  while (table.TotalRows < maxRows && reader.Next(fields)) {
-    if (IsEmptyRow(fields)) continue;
-    const int count = static_cast<int>(fields.size());
+  int firstCount = -1, count = 0;
+  bool empty = true;
+  while (table.TotalRows < maxRows && reader.Next(fields, keptColumns, count, empty)) {
+    if (empty) continue;
     if (firstCount < 0) {
       firstCount = count;
       if (IsLabelRow(fields, table.Separator)) {
         table.HasLabels = true;
         table.WidestRow = count;
-        for (int j = 0; j < count && j < keptColumns; ++j)
-          table.Labels.push_back(LabelText(fields[j]));
+        for (const Field& field : fields) table.Labels.push_back(LabelText(field));
         continue;
       }
     }
-    AddDataRow(table, rows, fields, firstCount, keptColumns);
+    AddDataRow(table, rows, fields, count, firstCount);
   }
   KeepColumns(table, rows, maxColumns);
   // The rows past the kept ones are only counted.
-  int count = 0;
-  bool empty = true;
   while (reader.Skip(count, empty))
     if (!empty) CountRow(table, count, firstCount);
   return table;
@@ -410,6 +422,14 @@ int TableColumns(const CsvTable& table) {
 }
 
 size_t CsvTableTextEnd(std::string_view text, int maxRows) {
+  // Up to a byte that no text table holds, which is all the reader needs to
+  // refuse it.
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsBinaryByte(static_cast<unsigned char>(text[i]))) continue;
+    if (text[i] != 26) return i + 1;
+    // A Ctrl-Z with more after it is no end-of-file mark; the last byte may be.
+    if (i + 1 < text.size()) return i + 2;
+  }
   size_t end = 0;
   for (char separator : Separators) {
     RowReader reader(text, separator);

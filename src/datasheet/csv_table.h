@@ -52,8 +52,8 @@ int TableColumns(const CsvTable& table);
 // How much of a text's beginning a table of maxRows rows needs: the length up
 // to the end of its first maxRows + 2 rows that are not empty (labels, the
 // rows kept and one to tell that there are more), whichever separator is
-// taken; npos when the text ends first. A reader of a long file reads that
-// far and no further.
+// taken; up to a byte no text table holds when one comes first; npos when
+// the text ends first. A reader of a long file reads that far and no further.
 size_t CsvTableTextEnd(std::string_view text, int maxRows);
 
 // A number field as the table reader takes it: surrounding blanks allowed, an
