@@ -164,10 +164,21 @@ bool EndsWithCsv(const std::string& name) {
   return end == ".csv";
 }
 
+// A host name in UTF-8 as the font shows it ("?" where it cannot).
+std::string ShownName(const std::string& name) {
+  if (!IsUtf8(name)) return name;
+  std::string shown;
+  for (size_t pos = 0; pos < name.size();) {
+    const int code = cp437::FromUnicode(static_cast<char32_t>(cp437::DecodeUtf8(name, pos)));
+    shown += code > 0 ? static_cast<char>(code) : '?';
+  }
+  return shown;
+}
+
 // "wrote NAME.csv"; a name too long for the message line keeps its start and
 // its extension around a "~".
 std::string WrittenNotice(const std::string& typedName, const std::string& path) {
-  std::string name = Trimmed(typedName);
+  std::string name = ShownName(Trimmed(typedName));
   const std::string written = files::SplitPath(path).extension;
   if (!EndsWithCsv(name)) name += written;
   const std::string verb = "wrote ";

@@ -422,21 +422,22 @@ int TableColumns(const CsvTable& table) {
 }
 
 size_t CsvTableTextEnd(std::string_view text, int maxRows) {
-  // Up to a byte that no text table holds, which is all the reader needs to
-  // refuse it.
-  for (size_t i = 0; i < text.size(); ++i) {
+  // A byte that no text table holds is as far as the reader needs to refuse
+  // the text, unless the rows end before it.
+  size_t first = text.size(), binary = std::string_view::npos;
+  for (size_t i = 0; i < text.size() && binary == std::string_view::npos; ++i) {
     if (!IsBinaryByte(static_cast<unsigned char>(text[i]))) continue;
-    if (text[i] != 26) return i + 1;
     // A Ctrl-Z with more after it is no end-of-file mark; the last byte may be.
-    if (i + 1 < text.size()) return i + 2;
+    if (text[i] != 26 || i + 1 < text.size()) first = i, binary = i + (text[i] == 26 ? 2 : 1);
   }
+  const std::string_view rowsText = text.substr(0, first);
   size_t end = 0;
   for (char separator : Separators) {
-    RowReader reader(text, separator);
+    RowReader reader(rowsText, separator);
     int count = 0, rows = 0;
     bool empty = true;
     while (rows < maxRows + 2 && reader.Skip(count, empty) && reader.Ended()) rows += !empty;
-    if (rows < maxRows + 2) return std::string_view::npos;
+    if (rows < maxRows + 2) return binary;
     end = std::max(end, reader.Position());
   }
   return end;

@@ -440,6 +440,7 @@ TEST(CsvTable, TheTextATableNeedsEndsAfterItsRows) {
   // A byte no text holds is as far as a reader needs.
   EXPECT_EQ(CsvTableTextEnd(std::string("1,2\n\0\0\0", 7), MaxRows), 5u);
   EXPECT_EQ(CsvTableTextEnd(std::string(100, '\0'), MaxRows), 1u);
+  EXPECT_EQ(CsvTableTextEnd(rows + std::string(100, '\0'), MaxRows), end);  // the rows end first
   EXPECT_EQ(CsvTableTextEnd("1,2\n\x1a"
                             "3\n",
                             MaxRows),
