@@ -9,31 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "datasheet/file_bytes.h"
-#include "support/play.h"
+#include "scenarios_desktop/table_run.h"
 
 namespace {
 
 using namespace testfiles;
-
-std::string AsText(const Bytes& b) {
-  return std::string(b.begin(), b.end());
-}
-
-struct SheetRun {
-  play::TempDir dir;
-  play::PlayResult result;
-  play::PlayResult& Play(const std::string& keys) {
-    play::PlayOptions options;
-    options.workDir = dir.Path();
-    options.extraArgs = {"--clipboard", dir.File("clipboard.txt")};
-    result = play::Play(keys, options);
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    return result;
-  }
-  std::string MessageLine() const { return play::Trimmed(result.Window(3).Row(29)); }
-  std::string Grid() const { return result.Window(2).Text(); }
-};
 
 const char* const Heights =
     "Student,Height,Arm span\r\nAnna,162.7,160.1\r\nBob,170.2,171.0\r\nCara,158.4,157.9\r\n";
@@ -41,7 +21,7 @@ const char* const Heights =
 // The names are left out, and the statistics are those of the six numbers
 // alone (no invented zeros), shown with the file's one decimal.
 TEST(SpreadsheetScenario, AColumnOfNamesIsLeftOutAndSaidSo) {
-  SheetRun run;
+  TableRun run;
   run.dir.Write("HEIGHTS.CSV", Heights);
   const play::PlayResult& r = run.Play("1O{Enter}{snap loaded}S");
   const play::ScreenText loaded = r.Snap("loaded");
@@ -56,7 +36,7 @@ TEST(SpreadsheetScenario, AColumnOfNamesIsLeftOutAndSaidSo) {
   EXPECT_TRUE(box.Contains("  Median: 161.4")) << box.Text();
   EXPECT_TRUE(box.Contains("    Mean: 163.4")) << box.Text();
   // The two-variable menu labels both columns.
-  SheetRun two;
+  TableRun two;
   two.dir.Write("HEIGHTS.CSV", Heights);
   two.Play("2O{Enter}");
   EXPECT_TRUE(two.result.Contains(2, "Height   Arm span")) << two.Grid();
@@ -64,10 +44,10 @@ TEST(SpreadsheetScenario, AColumnOfNamesIsLeftOutAndSaidSo) {
 
 TEST(SpreadsheetScenario, DecimalCommasBetweenSemicolonsAreRead) {
   for (const char* text : {"x;y\r\n1,5;2,25\r\n3,75;-4,5\r\n", "x\ty\n1,5\t2,25\n3,75\t-4,5\n"}) {
-    SheetRun run;
+    TableRun run;
     run.dir.Write("EU.CSV", text);
     const play::PlayResult& r = run.Play("2O{Enter}");
-    EXPECT_EQ(run.MessageLine(), "");
+    EXPECT_EQ(run.Message(), "");
     EXPECT_TRUE(r.Contains(3, "Rows: 2    Cols: 2")) << r.Window(3).Text();
     EXPECT_TRUE(r.Contains(2, "1.50   2.25")) << run.Grid();
     EXPECT_TRUE(r.Contains(2, "3.75  -4.50")) << run.Grid();
@@ -77,7 +57,7 @@ TEST(SpreadsheetScenario, DecimalCommasBetweenSemicolonsAreRead) {
 // A set shown with no decimals, then a CSV of heights: the heights show
 // their decimal, and a later set brings its own format again.
 TEST(SpreadsheetScenario, TheSheetShowsTheDigitsTheFileHolds) {
-  SheetRun run;
+  TableRun run;
   run.dir.Write("WHOLE.FMA", AsText(ValueFile(2, 1, {3, 4}) + Reals({5, 0})));
   run.dir.Write("HEIGHTS.CSV", Heights);
   // The chooser lists HEIGHTS.CSV first, WHOLE second.
@@ -102,17 +82,17 @@ TEST(SpreadsheetScenario, APasteIntoAnEmptySheetTakesTheTablesSize) {
   // Just opened (both menus), and cleared with Zeros after a load.
   const char* scripts[] = {"2{Ctrl-V}", "1{Ctrl-V}", "2O{Enter}ZY{Ctrl-V}"};
   for (const char* keys : scripts) {
-    SheetRun run;
+    TableRun run;
     run.dir.Write("A.FMA", AsText(ValueFile(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9})));
     run.dir.Write("clipboard.txt", table);
     const play::PlayResult& r = run.Play(keys);
-    EXPECT_EQ(run.MessageLine(), "pasted 8x2 at R1C1") << keys;
+    EXPECT_EQ(run.Message(), "pasted 8x2 at R1C1") << keys;
     EXPECT_TRUE(r.Contains(3, "Rows: 8    Cols: 2")) << keys << "\n" << r.Window(3).Text();
     EXPECT_TRUE(r.Contains(2, "8.0")) << keys << "\n" << run.Grid();
     EXPECT_TRUE(r.Contains(2, "16.5")) << keys << "\n" << run.Grid();
   }
   // A sheet that holds work keeps its size: the table goes over its cells.
-  SheetRun work;
+  TableRun work;
   work.dir.Write("clipboard.txt", table);
   work.Play("2E5{Enter}{Esc}{Ctrl-V}");
   EXPECT_TRUE(work.result.Contains(3, "Rows: 24   Cols: 2")) << work.result.Window(3).Text();
@@ -122,13 +102,13 @@ TEST(SpreadsheetScenario, APasteIntoAnEmptySheetTakesTheTablesSize) {
 TEST(SpreadsheetScenario, ACopyPastesBackAsTheSameSheet) {
   const char* labels[] = {"a,b,c", "a;b;c", "say \"hi\"", " x "};
   for (const char* label : labels) {
-    SheetRun run;
+    TableRun run;
     const std::string keys =
         std::string("2R3{Enter}E1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}") +
         "{Esc}LL{Ctrl-Y}" + label + "{Enter}{Esc}{Alt-A}{snap copied}{Ctrl-V}";
     const play::PlayResult& r = run.Play(keys);
     const play::ScreenText copied = r.Snap("copied");
-    EXPECT_EQ(run.MessageLine(), "pasted 3x2 at R1C1") << label;
+    EXPECT_EQ(run.Message(), "pasted 3x2 at R1C1") << label;
     EXPECT_TRUE(r.Contains(3, "Rows: 3    Cols: 2")) << label << "\n" << r.Window(3).Text();
     // Cell for cell and label for label what the copy was taken from.
     for (int row = 1; row <= copied.Window(2).rows; ++row)
@@ -139,13 +119,13 @@ TEST(SpreadsheetScenario, ACopyPastesBackAsTheSameSheet) {
 
 // A label holding semicolons written by Alt-D loads back as it was.
 TEST(SpreadsheetScenario, ACsvWrittenLoadsBackExactly) {
-  SheetRun run;
+  TableRun run;
   run.Play(
       "2R3{Enter}E1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}{Esc}LLa;b;c{Enter}{Esc}"
       "{snap before}{Alt-D}{Ctrl-Y}SEMI{Enter}{snap written}O{Enter}Y");
   EXPECT_EQ(play::Trimmed(run.result.Snap("written").Window(3).Row(29)), "wrote SEMI.CSV");
   EXPECT_EQ(run.dir.Read("SEMI.CSV"), "\"a;b;c\",Column   2\r\n1,2\r\n3,4\r\n5,6\r\n");
-  EXPECT_EQ(run.MessageLine(), "");
+  EXPECT_EQ(run.Message(), "");
   EXPECT_TRUE(run.result.Contains(3, "Rows: 3    Cols: 2")) << run.result.Window(3).Text();
   EXPECT_TRUE(run.result.Contains(2, "a;b;c     Column   2")) << run.Grid();
   EXPECT_TRUE(run.result.Contains(2, "5           6")) << run.Grid();
@@ -154,12 +134,12 @@ TEST(SpreadsheetScenario, ACsvWrittenLoadsBackExactly) {
 // Alt-D writes the typed name, case and all, beside the set loaded from a
 // directory of the chooser, and says which file it wrote.
 TEST(SpreadsheetScenario, AnExportKeepsItsNameAndGoesBesideTheLoadedSet) {
-  SheetRun run;
+  TableRun run;
   std::filesystem::create_directory(run.dir.File("CLASS"));
   run.dir.Write("CLASS/HEIGHTS.CSV", Heights);
   // "..", then CLASS: into it, and the one file there.
   run.Play("2O{Right}{Enter}{Enter}{Alt-D}heights_export_2026{Enter}");
-  EXPECT_EQ(run.MessageLine(), "wrote heights_~.csv");
+  EXPECT_EQ(run.Message(), "wrote heights_~.csv");
   EXPECT_EQ(run.dir.Read("CLASS/heights_export_2026.csv"),
             "Height,Arm span\r\n162.7,160.1\r\n170.2,171\r\n158.4,157.9\r\n");
   EXPECT_FALSE(run.dir.Exists("heights_export_2026.csv"));
@@ -180,9 +160,9 @@ TEST(SpreadsheetScenario, ExportNamesWithSpacesAccentsAndLength) {
       {"a*b", "", "cannot open file"},
   };
   for (const auto& c : cases) {
-    SheetRun run;
+    TableRun run;
     run.Play("2{Alt-D}" + c.typed + "{Enter}");
-    EXPECT_EQ(run.MessageLine(), c.message) << c.typed;
+    EXPECT_EQ(run.Message(), c.message) << c.typed;
     if (!c.file.empty())
       EXPECT_EQ(run.dir.Read(c.file).substr(0, 21), "Column   1,Column   2") << c.typed;
     // Nothing else was written (the clipboard file aside).
@@ -193,15 +173,15 @@ TEST(SpreadsheetScenario, ExportNamesWithSpacesAccentsAndLength) {
   }
   // Accents come from a host name offered back (the entry types ASCII): the
   // name of the set loaded, with more typed after it.
-  SheetRun accents;
+  TableRun accents;
   accents.dir.Write("caf\xC3\xA9.csv", "x\n1.5\n");
   accents.Play("2O{Enter}{Alt-D}{End}_copie{Enter}");
-  EXPECT_EQ(accents.MessageLine(), "wrote caf\xC3\xA9_cop~.csv");
+  EXPECT_EQ(accents.Message(), "wrote caf\xC3\xA9_cop~.csv");
   EXPECT_EQ(accents.dir.Read("caf\xC3\xA9_copie.csv"), "x\r\n1.5\r\n");
 }
 
 TEST(SpreadsheetScenario, AnExportAsksBeforeReplacingAFile) {
-  SheetRun run;
+  TableRun run;
   run.dir.Write("OLD.CSV", "kept\r\n");
   run.dir.Write("OTHER.FMA", "");
   // OTHER exists only as a data set: no question for the CSV.
@@ -211,7 +191,7 @@ TEST(SpreadsheetScenario, AnExportAsksBeforeReplacingAFile) {
   EXPECT_EQ(play::Trimmed(run.result.Snap("other").Window(3).Row(29)), "wrote OTHER.CSV");
   EXPECT_TRUE(run.result.Snap("asked").Contains(2, "it exists; OK? Y/N"));
   EXPECT_EQ(play::Trimmed(run.result.Snap("declined").Window(3).Row(29)), "");
-  EXPECT_EQ(run.MessageLine(), "wrote OLD.CSV");
+  EXPECT_EQ(run.Message(), "wrote OLD.CSV");
   EXPECT_EQ(run.dir.Read("OLD.CSV").substr(0, 10), "Column   1");
 }
 
@@ -233,10 +213,10 @@ TEST(SpreadsheetScenario, BadTablesAreToldAndChangeNothing) {
       {std::string(17 << 20, '7'), "CSV rows too long", "Rows: 24   Cols: 2"},
   };
   for (const auto& c : cases) {
-    SheetRun run;
+    TableRun run;
     run.dir.Write("T.CSV", c.text);
     const play::PlayResult& r = run.Play("2O{Enter}");
-    EXPECT_EQ(run.MessageLine(), c.message) << c.message;
+    EXPECT_EQ(run.Message(), c.message) << c.message;
     EXPECT_TRUE(r.Contains(3, c.rowsAndColumns)) << c.message << "\n" << r.Window(3).Text();
   }
 }
@@ -244,20 +224,20 @@ TEST(SpreadsheetScenario, BadTablesAreToldAndChangeNothing) {
 // A file of a terabyte (sparse: it takes no room) is read only as far as its
 // first bytes show it is no table.
 TEST(SpreadsheetScenario, AHugeFileIsNotReadWhole) {
-  SheetRun run;
+  TableRun run;
   run.dir.Write("HUGE.CSV", "");
   ASSERT_EQ(truncate(run.dir.File("HUGE.CSV").c_str(), off_t{1} << 40), 0);
   const play::PlayResult& r = run.Play("2O{Enter}");
-  EXPECT_EQ(run.MessageLine(), "not a CSV text file");
+  EXPECT_EQ(run.Message(), "not a CSV text file");
   EXPECT_TRUE(r.Contains(3, "Rows: 24   Cols: 2")) << r.Window(3).Text();
   // Text rows past those the sheet holds are not read either.
-  SheetRun rows;
+  TableRun rows;
   std::string text = "x,y\n";
   for (int i = 1; i <= 300; ++i) text += std::to_string(i) + ",1.5\n";
   rows.dir.Write("ROWS.CSV", text);
   ASSERT_EQ(truncate(rows.dir.File("ROWS.CSV").c_str(), off_t{1} << 40), 0);
   const play::PlayResult& cut = rows.Play("2O{Enter}");
-  EXPECT_EQ(rows.MessageLine(), "table cut to 200x20");
+  EXPECT_EQ(rows.Message(), "table cut to 200x20");
   EXPECT_TRUE(cut.Contains(3, "Rows: 200  Cols: 2")) << cut.Window(3).Text();
 }
 
@@ -267,15 +247,15 @@ TEST(SpreadsheetScenario, APasteBiggerThanTheSheetIsCut) {
     for (int j = 1; j <= 25; ++j) table += (j > 1 ? "\t" : "") + std::to_string(i * 100 + j);
     table += "\n";
   }
-  SheetRun run;
+  TableRun run;
   run.dir.Write("clipboard.txt", table);
   const play::PlayResult& r = run.Play("2{Ctrl-V}");
-  EXPECT_EQ(run.MessageLine(), "table cut to 200x20");
+  EXPECT_EQ(run.Message(), "table cut to 200x20");
   EXPECT_TRUE(r.Contains(3, "Rows: 200  Cols: 20")) << r.Window(3).Text();
-  SheetRun text;
+  TableRun text;
   text.dir.Write("clipboard.txt", "Name\tTown\nAnna\tLyon\n");
   text.Play("2{Ctrl-V}");
-  EXPECT_EQ(text.MessageLine(), "no numbers to paste");
+  EXPECT_EQ(text.Message(), "no numbers to paste");
   EXPECT_TRUE(text.result.Contains(3, "Rows: 24   Cols: 2")) << text.result.Window(3).Text();
 }
 

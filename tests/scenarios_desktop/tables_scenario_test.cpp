@@ -6,30 +6,11 @@
 
 #include <string>
 
-#include "datasheet/file_bytes.h"
-#include "support/play.h"
+#include "scenarios_desktop/table_run.h"
 
 namespace {
 
 using namespace testfiles;
-
-std::string AsText(const Bytes& b) {
-  return std::string(b.begin(), b.end());
-}
-
-struct TableRun {
-  play::TempDir dir;
-  play::PlayResult result;
-  play::PlayResult& Play(const std::string& keys) {
-    play::PlayOptions options;
-    options.workDir = dir.Path();
-    options.extraArgs = {"--clipboard", dir.File("clipboard.txt")};
-    result = play::Play(keys, options);
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    return result;
-  }
-  std::string MessageLine() const { return result.Window(3).Row(29); }
-};
 
 TEST(TablesScenario, CsvFilesOfEachSeparatorLoadIntoTheSheet) {
   const char* texts[] = {"Height,Weight\r\n1.5,60\r\n2.25,-70\r\n3,1e-5\r\n",
