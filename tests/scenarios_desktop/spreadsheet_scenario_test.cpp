@@ -79,8 +79,10 @@ TEST(SpreadsheetScenario, TheSheetShowsTheDigitsTheFileHolds) {
 // the whole sheet: 8 rows, no (0, 0) points below.
 TEST(SpreadsheetScenario, APasteIntoAnEmptySheetTakesTheTablesSize) {
   const std::string table = "x\ty\n1\t2\n2\t4\n3\t6\n4\t8\n5\t10\n6\t12\n7\t14\n8\t16.5\n";
-  // Just opened (both menus), and cleared with Zeros after a load.
-  const char* scripts[] = {"2{Ctrl-V}", "1{Ctrl-V}", "2O{Enter}ZY{Ctrl-V}"};
+  // Just opened (both menus), sized 25 x 3 and still zeros, and cleared with
+  // Zeros after a load.
+  const char* scripts[] = {"2{Ctrl-V}", "1{Ctrl-V}", "2R25{Enter}C3{Enter}{Ctrl-V}",
+                           "2O{Enter}ZY{Ctrl-V}"};
   for (const char* keys : scripts) {
     TableRun run;
     run.dir.Write("A.FMA", AsText(ValueFile(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9})));
