@@ -1,8 +1,10 @@
 // Reading and writing tables of text (CSV, the clipboard of a spreadsheet).
 #include "datasheet/csv_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "formula/numlib.h"
 #include "platform/cp437.h"
@@ -25,23 +27,10 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The separator the first line uses most outside quotes; ties go to tab,
-// then semicolon (which lets a comma stand inside a field), then comma.
-char DetectSeparator(std::string_view text) {
-  int tabs = 0, semicolons = 0, commas = 0;
-  bool quoted = false;
-  for (char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '\n' || c == '\r') {
-      if (tabs + semicolons + commas > 0) break;
-      continue;  // an empty line before the first row
-    }
-    tabs += c == '\t', semicolons += c == ';', commas += c == ',';
-  }
-  if (tabs >= semicolons && tabs >= commas && tabs > 0) return '\t';
-  if (semicolons >= commas && semicolons > 0) return ';';
-  return ',';
+bool IsEmptyRow(const std::vector<Field>& fields) {
+  for (const Field& f : fields)
+    if (f.quoted || !Trim(f.text).empty()) return false;
+  return true;
 }
 
 // Rows of fields, front to back. A quote opens a quoted field only at its
@@ -49,16 +38,22 @@ char DetectSeparator(std::string_view text) {
 class RowReader {
  public:
   RowReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
-  bool Next(std::vector<Field>& fields);
+  // The next row: its first `keep` fields, the count of all of them, and
+  // whether it is empty (blanks only, nothing quoted).
+  bool Next(std::vector<Field>& fields, size_t keep, int& count, bool& empty);
   // The next row's field count and whether it is empty, without its texts
   // (for the rows past those kept, which are only counted).
   bool Skip(int& count, bool& empty);
+  // Whether the row last skipped ended in a line end (not with the text).
+  bool Ended() const { return ended_; }
+  size_t Position() const { return pos_; }
 
  private:
   void ReadQuoted(Field& field);
   std::string_view text_;
   char separator_;
   size_t pos_ = 0;
+  bool ended_ = false;
 };
 
 void RowReader::ReadQuoted(Field& field) {
@@ -78,10 +73,11 @@ void RowReader::ReadQuoted(Field& field) {
   }
 }
 
-bool RowReader::Next(std::vector<Field>& fields) {
+bool RowReader::Next(std::vector<Field>& fields, size_t keep, int& count, bool& empty) {
   fields.clear();
   if (pos_ >= text_.size()) return false;
   Field field;
+  bool full = false;
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
     if (c == '"' && !field.quoted && Trim(field.text).empty()) {
@@ -90,6 +86,10 @@ bool RowReader::Next(std::vector<Field>& fields) {
       fields.push_back(std::move(field));
       field = Field{};
       ++pos_;
+      if (fields.size() == keep) {
+        full = true;
+        break;
+      }
     } else if (c == '\n' || c == '\r') {
       ++pos_;
       if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
@@ -99,13 +99,21 @@ bool RowReader::Next(std::vector<Field>& fields) {
       ++pos_;
     }
   }
-  fields.push_back(std::move(field));
+  // The fields past those kept are only counted.
+  int more = 1;
+  bool restEmpty = true;
+  if (full)
+    Skip(more, restEmpty);
+  else
+    fields.push_back(std::move(field)), more = 0;
+  count = static_cast<int>(fields.size()) + more;
+  empty = restEmpty && IsEmptyRow(fields);
   return true;
 }
 
 bool RowReader::Skip(int& count, bool& empty) {
   if (pos_ >= text_.size()) return false;
-  count = 1, empty = true;
+  count = 1, empty = true, ended_ = false;
   bool fieldStart = true;  // only blanks so far in this field
   while (pos_ < text_.size()) {
     const char c = text_[pos_++];
@@ -120,6 +128,7 @@ bool RowReader::Skip(int& count, bool& empty) {
       ++count, fieldStart = true;
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      ended_ = true;
       break;
     } else if (c != ' ' && c != '\t') {
       empty = fieldStart = false;
@@ -128,19 +137,110 @@ bool RowReader::Skip(int& count, bool& empty) {
   return true;
 }
 
-bool IsEmptyRow(const std::vector<Field>& fields) {
-  for (const Field& f : fields)
-    if (f.quoted || !Trim(f.text).empty()) return false;
-  return true;
+constexpr char Separators[] = {'\t', ';', ','};  // in the order ties are given
+// The rows the separator is judged on: as many as a whole sheet takes (with
+// its labels and one more), whatever part of them a table keeps, so that a
+// text reads alike wherever it goes in.
+constexpr int SeparatorRows = MaxRows + 2;
+
+// How a separator splits the first rows of a text that are not empty.
+struct Split {
+  bool equal = true;  // every row into the same number of fields
+  int fields = 0;     // of the first row
+  long extra = 0;     // fields beyond the first of each row, summed
+};
+
+Split SplitRows(std::string_view text, char separator, int rowLimit) {
+  RowReader reader(text, separator);
+  Split split;
+  int count = 0, rows = 0;
+  bool empty = true;
+  while (rows < rowLimit && reader.Skip(count, empty)) {
+    if (empty) continue;
+    if (rows++ == 0) split.fields = count;
+    split.equal = split.equal && count == split.fields;
+    split.extra += count - 1;
+  }
+  return split;
+}
+
+// The separator judged on the rows that go into a table (rowLimit of them),
+// not on the first line alone, where a label may hold a comma: the one that
+// splits every row into the same number of fields (tab first, as a copy
+// writes it, then semicolon, which lets a decimal comma stand in a field),
+// else the one that splits the rows most, else the comma.
+char DetectSeparator(std::string_view text, int rowLimit) {
+  Split splits[std::size(Separators)];
+  for (size_t k = 0; k < std::size(Separators); ++k)
+    splits[k] = SplitRows(text, Separators[k], rowLimit);
+  for (size_t k = 0; k < std::size(Separators); ++k)
+    if (splits[k].equal && splits[k].fields > 1) return Separators[k];
+  char best = ',';
+  long most = 0;
+  for (size_t k = 0; k < std::size(Separators); ++k)
+    if (splits[k].extra > most) best = Separators[k], most = splits[k].extra;
+  return best;
+}
+
+enum class DecimalMark { None, Point, Comma };
+
+// A number field's text as ReadCsvNumber takes it: blanks trimmed and, where
+// the separator is not the comma, one comma made the decimal point ("1,5"
+// between semicolons, as spreadsheets write it in much of Europe). mark
+// tells which decimal mark the field was written with.
+std::string NumberText(std::string_view field, char separator, DecimalMark& mark) {
+  std::string s(Trim(field));
+  const size_t comma = s.find(',');
+  mark = s.find('.') != std::string::npos ? DecimalMark::Point : DecimalMark::None;
+  if (separator != ',' && mark == DecimalMark::None && comma != std::string::npos &&
+      s.find(',', comma + 1) == std::string::npos) {
+    s[comma] = '.';
+    mark = DecimalMark::Comma;
+  }
+  return s;
+}
+
+bool ReadTableNumber(std::string_view field, char separator, long double& value,
+                     DecimalMark& mark) {
+  return ReadCsvNumber(NumberText(field, separator, mark), value);
+}
+
+// Text, as a name is: not empty, and more than the digits, signs, marks and
+// exponents of a number, even one that cannot be read (1e5000, 1,234).
+bool IsText(std::string_view field) {
+  const std::string_view s = Trim(field);
+  return !s.empty() && s.find_first_not_of("0123456789+-.,eE ") != std::string_view::npos;
+}
+
+// The decimals a number's text shows in fixed form: the digits after its
+// decimal mark, less its exponent ("1.25" 2, "1.5E-3" 4, "2E5" 0).
+int WrittenDecimals(std::string_view s) {
+  s = Trim(s);
+  size_t i = 0;
+  while (i < s.size() && s[i] != '.' && s[i] != ',' && s[i] != 'e' && s[i] != 'E') ++i;
+  long decimals = 0;
+  if (i < s.size() && (s[i] == '.' || s[i] == ','))
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) ++decimals;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    long exponent = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+      exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+    decimals += negative ? exponent : -exponent;
+  }
+  return static_cast<int>(std::clamp(decimals, 0L, 100000L));
 }
 
 // A first row is data only when every field that is not empty is an
 // unquoted number: a quoted "1990" is a label.
-bool IsLabelRow(const std::vector<Field>& fields) {
+bool IsLabelRow(const std::vector<Field>& fields, char separator) {
   long double v = 0;
+  DecimalMark mark;
   for (const Field& f : fields) {
     if (f.quoted) return true;
-    if (!Trim(f.text).empty() && !ReadCsvNumber(f.text, v)) return true;
+    if (!Trim(f.text).empty() && !ReadTableNumber(f.text, separator, v, mark)) return true;
   }
   return false;
 }
@@ -187,20 +287,83 @@ int CountRow(CsvTable& table, int count, int firstCount) {
   return row;
 }
 
-void AddDataRow(CsvTable& table, const std::vector<Field>& fields, int firstCount, int maxColumns) {
-  const int count = static_cast<int>(fields.size());
-  const int row = CountRow(table, count, firstCount);
-  std::vector<CsvCell> cells;
-  for (int j = 0; j < count && j < maxColumns; ++j) {
-    CsvCell cell;
-    cell.Good = ReadCsvNumber(fields[j].text, cell.Value);
-    if (!cell.Good) {
+// A cell as read, before the text columns are left out.
+struct ReadCell {
+  CsvCell cell;
+  bool numeric = false;  // a number, or written like one
+  int decimals = 0;
+  DecimalMark mark = DecimalMark::None;
+};
+using ReadRows = std::vector<std::vector<ReadCell>>;
+
+// Columns are read this far whatever maxColumns is, so that a column left out
+// as text lets the next one in.
+constexpr int ReadColumnLimit = 255;
+
+// A data row of count fields, of which the first ones are read.
+void AddDataRow(CsvTable& table, ReadRows& rows, const std::vector<Field>& fields, int count,
+                int firstCount) {
+  CountRow(table, count, firstCount);
+  std::vector<ReadCell> cells;
+  for (const Field& field : fields) {
+    ReadCell read;
+    CsvCell& cell = read.cell;
+    cell.Good = ReadTableNumber(field.text, table.Separator, cell.Value, read.mark);
+    if (cell.Good) {
+      read.numeric = true;
+      read.decimals = WrittenDecimals(field.text);
+    } else {
       cell.Value = 0;
-      if (++table.BadCells == 1) table.FirstBadRow = row, table.FirstBadColumn = j + 1;
+      cell.Text = IsText(field.text);
+      read.numeric = !cell.Text && !Trim(field.text).empty();
     }
-    cells.push_back(cell);
+    cells.push_back(read);
   }
-  table.Rows.push_back(std::move(cells));
+  rows.push_back(std::move(cells));
+}
+
+// The columns whose cells hold text and nothing like a number.
+std::vector<bool> TextOnlyColumns(const ReadRows& rows, int columns) {
+  std::vector<bool> text(columns, false), number(columns, false);
+  for (const auto& cells : rows)
+    for (size_t j = 0; j < cells.size(); ++j) {
+      text[j] = text[j] || cells[j].cell.Text;
+      number[j] = number[j] || cells[j].numeric;
+    }
+  for (int j = 0; j < columns; ++j) text[j] = text[j] && !number[j];
+  return text;
+}
+
+// Leaves the text columns out, keeps maxColumns of the others, and counts
+// what the cells kept hold: bad cells, decimals and decimal marks.
+void KeepColumns(CsvTable& table, const ReadRows& rows, int maxColumns) {
+  int columns = static_cast<int>(table.Labels.size());
+  for (const auto& cells : rows) columns = std::max(columns, static_cast<int>(cells.size()));
+  const std::vector<bool> text = TextOnlyColumns(rows, columns);
+  std::vector<int> kept;  // indexes into the rows read
+  for (int j = 0; j < columns; ++j) {
+    if (text[j])
+      table.TextColumns.push_back(j + 1);
+    else if (static_cast<int>(kept.size()) < maxColumns)
+      kept.push_back(j);
+  }
+  std::vector<std::string> labels;
+  for (int j : kept)
+    if (j < static_cast<int>(table.Labels.size())) labels.push_back(table.Labels[j]);
+  table.Labels = std::move(labels);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<CsvCell> cells;
+    for (size_t k = 0; k < kept.size() && kept[k] < static_cast<int>(rows[i].size()); ++k) {
+      const ReadCell& read = rows[i][kept[k]];
+      cells.push_back(read.cell);
+      if (!read.cell.Good && ++table.BadCells == 1)
+        table.FirstBadRow = static_cast<int>(i) + 1, table.FirstBadColumn = static_cast<int>(k) + 1;
+      table.MostDecimals = std::max(table.MostDecimals, read.decimals);
+      table.PointNumbers += read.mark == DecimalMark::Point;
+      table.CommaNumbers += read.mark == DecimalMark::Comma;
+    }
+    table.Rows.push_back(std::move(cells));
+  }
 }
 
 }  // namespace
@@ -227,31 +390,57 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
       return table;
     }
   }
-  table.Separator = DetectSeparator(text);
+  table.Separator = DetectSeparator(text, SeparatorRows);
+  const int keptColumns = std::max(maxColumns, ReadColumnLimit);
   RowReader reader(text, table.Separator);
   std::vector<Field> fields;
-  int firstCount = -1;
-  while (table.TotalRows < maxRows && reader.Next(fields)) {
-    if (IsEmptyRow(fields)) continue;
-    const int count = static_cast<int>(fields.size());
+  ReadRows rows;
+  int firstCount = -1, count = 0;
+  bool empty = true;
+  while (table.TotalRows < maxRows && reader.Next(fields, keptColumns, count, empty)) {
+    if (empty) continue;
     if (firstCount < 0) {
       firstCount = count;
-      if (IsLabelRow(fields)) {
+      if (IsLabelRow(fields, table.Separator)) {
         table.HasLabels = true;
         table.WidestRow = count;
-        for (int j = 0; j < count && j < maxColumns; ++j)
-          table.Labels.push_back(LabelText(fields[j]));
+        for (const Field& field : fields) table.Labels.push_back(LabelText(field));
         continue;
       }
     }
-    AddDataRow(table, fields, firstCount, maxColumns);
+    AddDataRow(table, rows, fields, count, firstCount);
   }
+  KeepColumns(table, rows, maxColumns);
   // The rows past the kept ones are only counted.
-  int count = 0;
-  bool empty = true;
   while (reader.Skip(count, empty))
     if (!empty) CountRow(table, count, firstCount);
   return table;
+}
+
+int TableColumns(const CsvTable& table) {
+  return std::max(0, table.WidestRow - static_cast<int>(table.TextColumns.size()));
+}
+
+size_t CsvTableTextEnd(std::string_view text, int maxRows) {
+  // A byte that no text table holds is as far as the reader needs to refuse
+  // the text, unless the rows end before it.
+  size_t first = text.size(), binary = std::string_view::npos;
+  for (size_t i = 0; i < text.size() && binary == std::string_view::npos; ++i) {
+    if (!IsBinaryByte(static_cast<unsigned char>(text[i]))) continue;
+    // A Ctrl-Z with more after it is no end-of-file mark; the last byte may be.
+    if (text[i] != 26 || i + 1 < text.size()) first = i, binary = i + (text[i] == 26 ? 2 : 1);
+  }
+  const std::string_view rowsText = text.substr(0, first);
+  size_t end = 0;
+  for (char separator : Separators) {
+    RowReader reader(rowsText, separator);
+    int count = 0, rows = 0;
+    bool empty = true;
+    while (rows < maxRows + 2 && reader.Skip(count, empty) && reader.Ended()) rows += !empty;
+    if (rows < maxRows + 2) return binary;
+    end = std::max(end, reader.Position());
+  }
+  return end;
 }
 
 std::string CsvNumberText(long double value) {
@@ -266,9 +455,12 @@ std::string LabelField(const std::string& label, char separator) {
   std::string utf8;
   for (char c : label) utf8 += cp437::ToUtf8(static_cast<uint8_t>(c));
   long double v = 0;
+  DecimalMark mark;
+  // A label holding any separator is quoted, so that no other one can be
+  // taken for the table's.
   bool quote = utf8.empty() || utf8.front() == ' ' || utf8.back() == ' ' ||
-               ReadCsvNumber(utf8, v) || utf8.find_first_of("\"\r\n") != std::string::npos ||
-               utf8.find(separator) != std::string::npos;
+               ReadTableNumber(utf8, separator, v, mark) ||
+               utf8.find_first_of("\"\r\n,;\t") != std::string::npos;
   if (!quote) return utf8;
   std::string out = "\"";
   for (char c : utf8) out += c == '"' ? std::string("\"\"") : std::string(1, c);

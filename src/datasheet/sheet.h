@@ -20,6 +20,8 @@ constexpr int MaxColumns = 20;
 constexpr int MaxSortItems = MaxRows * MaxColumns;  // the largest one-variable sample
 constexpr int LabelLimit = 12;
 constexpr int DataSetNameLimit = 8;
+// The bounds of the display format.
+constexpr int MinFieldWidth = 4, MaxFieldWidth = 23, MaxPlaces = 20;
 
 // Bytes the budget is charged (the sizes of the original 80-bit layout).
 constexpr int64_t SheetBytes = 40000;      // the cells

@@ -188,18 +188,22 @@ void ChooseFile(const std::string& extension, const std::string& alsoExtension) 
     MessageNumber = NothingEntered;
 }
 
-void FileAs() {
+bool EditInFileAsBox(std::string& text, bool upperCase) {
   MessageNumber = 0;
   int r = ScreenWindow[2].rows / 2, right = ScreenWindow[2].columns - 3;
   OpenPopup(2, 4, r - 1, right, r + 1);
-  if (MessageNumber != 0) return;
+  if (MessageNumber != 0) return false;
   DrawBox(4, r - 1, right, r + 1, 0, HiliteColour);
   MoveToCell(5, r);
   WriteHot("File as");
   OpenEntryField(13, r, right - 1, r);
+  EditLine(text, upperCase);
+  return true;
+}
 
+void FileAs() {
   std::string text = FileDirectory + FileBaseName;
-  EditLine(text, true);
+  if (!EditInFileAsBox(text, true)) return;
   if (MessageNumber == 0) {
     TypedFileName typed = SplitTypedFileName(text, FileDirectory, FileBaseName);
     if (typed.baseName.empty()) {

@@ -35,6 +35,11 @@ extern std::string FileChosenExtension;
 // to replace an existing file; 14 a name no file can have (wildcards, control
 // characters); 38 the box cannot be opened.
 void FileAs();
+// The "File as" box alone: opens it over ScreenWindow 2 and edits text in its
+// field with EditLine (MessageNumber 12 when nothing is typed). The box stays
+// open for a question about the name; the caller closes it with ClosePopup(2).
+// False, with MessageNumber 38, when the box cannot be opened.
+bool EditInFileAsBox(std::string& text, bool upperCase);
 
 // Free bytes on the file system of FileDirectory (the current one when empty).
 // When the host cannot tell, a large number: the write itself then reports.

@@ -110,6 +110,16 @@ TEST(CsvTable, RaggedRowsAreReported) {
   EXPECT_EQ(t.WidestRow, 4);
 }
 
+// Fields past those a sheet can take are counted, not kept, and a value
+// among them makes the row no empty one.
+TEST(CsvTable, FieldsPastTheKeptOnesAreCounted) {
+  const CsvTable t = Parse("x\n" + std::string(299, ',') + "5\n" + std::string(999, ',') + "\n");
+  EXPECT_EQ(t.TotalRows, 1);
+  EXPECT_EQ(t.WidestRow, 300);
+  ASSERT_EQ(t.Rows.size(), 1u);
+  EXPECT_EQ(t.Rows[0].size(), size_t{MaxColumns});
+}
+
 TEST(CsvTable, OnlyTheRowsAndColumnsThatFitAreKept) {
   std::string text;
   for (int i = 1; i <= 250; ++i) {
@@ -149,7 +159,7 @@ TEST(CsvTable, NoticesFitTheMessageLine) {
   EXPECT_EQ(TableNotice(t, 1, 1, false), "bad cell R1 C2");
   EXPECT_EQ(TableNotice(t, 5, 3, false), "bad cell R5 C4");  // where the table went in
   t = Parse("x\ny\n");
-  t = Parse("a,b\nx,y\n1,z\n");
+  t = Parse("a,b\nx,y\n1,z\n2,3\n");
   EXPECT_EQ(TableNotice(t, 1, 1, false), "3 bad cells, R1C1");
   t = Parse("1,2\n3\n");
   EXPECT_EQ(TableNotice(t, 1, 1, false), "ragged rows from 2");
@@ -261,6 +271,204 @@ TEST(CsvTable, RandomTextsKeepTheLimitsAndOnlyFiniteValues) {
     ASSERT_EQ(t.RaggedRows, all.RaggedRows) << text;
     ASSERT_EQ(t.FirstRaggedRow, all.FirstRaggedRow) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The separator is judged on every row that goes in, so a label holding
+// another separator does not decide it.
+TEST(CsvTable, TheSeparatorSplitsEveryRowAlike) {
+  const struct {
+    const char* text;
+    char separator;
+    std::vector<std::string> labels;
+    std::vector<long double> values;
+  } cases[] = {
+      {"a,b,c\tColumn   2\n1\t2\n3\t4\n", '\t', {"a,b,c", "Column   2"}, {1, 2, 3, 4}},
+      {"a;b;c,Column   2\n1,2\n3,4\n", ',', {"a;b;c", "Column   2"}, {1, 2, 3, 4}},
+      {"Name\tValue\nSmith, J\t5\nLee, B\t6\n", '\t', {"Value"}, {5, 6}},
+      {"x;y\n1,5;2,25\n3;4\n", ';', {"x", "y"}, {1.5L, 2.25L, 3, 4}},
+      // No separator splits the rows alike: the one that splits them most.
+      {"1,2\n3\n4,5\n", ',', {}, {1, 2, 3, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    const CsvTable t = Parse(c.text);
+    EXPECT_EQ(t.Separator, c.separator) << c.text;
+    EXPECT_EQ(t.Labels, c.labels) << c.text;
+    EXPECT_EQ(Values(t), c.values) << c.text;
+  }
+}
+
+TEST(CsvTable, DecimalCommasBetweenSemicolonsOrTabs) {
+  for (const char* text : {"x;y\n1,5;2,25\n-0,125;1,5E-3\n", "x\ty\n1,5\t2,25\n-0,125\t1,5E-3\n"}) {
+    const CsvTable t = Parse(text);
+    EXPECT_EQ(Values(t), (std::vector<long double>{1.5L, 2.25L, -0.125L, 1.5e-3L})) << text;
+    EXPECT_EQ(t.BadCells, 0) << text;
+    EXPECT_EQ(t.CommaNumbers, 4) << text;
+    EXPECT_EQ(t.PointNumbers, 0) << text;
+    EXPECT_EQ(TableNotice(t, 1, 1, false), "") << text;
+  }
+  // Between commas a comma is no decimal mark, and a number has one mark.
+  EXPECT_EQ(Parse("x,y\n\"1,5\",2\n").BadCells, 1);
+  const CsvTable twice = Parse("x;y\n1,234,5;1.234,5\n7;8\n");
+  EXPECT_EQ(twice.BadCells, 2);
+  EXPECT_EQ(Values(twice), (std::vector<long double>{0, 0, 7, 8}));
+  // A first row of decimal-comma numbers is data.
+  EXPECT_FALSE(Parse("1,5;2\n3;4\n").HasLabels);
+  // Both marks in one table: read, and told.
+  const CsvTable mixed = Parse("x;y\n1,5;2.25\n");
+  EXPECT_EQ(Values(mixed), (std::vector<long double>{1.5L, 2.25L}));
+  EXPECT_EQ(TableNotice(mixed, 1, 1, false), "mixed decimal marks");
+}
+
+TEST(CsvTable, ColumnsOfTextAreLeftOut) {
+  const CsvTable names = Parse("Student,Height,Arm span\nAnna,162.7,160.1\nBob,170.25,171\n");
+  EXPECT_EQ(names.TextColumns, std::vector<int>{1});
+  EXPECT_EQ(names.Labels, (std::vector<std::string>{"Height", "Arm span"}));
+  EXPECT_EQ(Values(names), (std::vector<long double>{162.7L, 160.1L, 170.25L, 171}));
+  EXPECT_EQ(TableColumns(names), 2);
+  EXPECT_EQ(names.BadCells, 0);
+  EXPECT_EQ(TableNotice(names, 1, 1, false), "text col 1 left out");
+
+  const CsvTable two = Parse("a,b,c,d\nx,1,,2\nz,2,w,3\n");
+  EXPECT_EQ(two.TextColumns, (std::vector<int>{1, 3}));
+  EXPECT_EQ(Values(two), (std::vector<long double>{1, 2, 2, 3}));
+  EXPECT_EQ(TableNotice(two, 1, 1, false), "text cols 1,3 out");
+
+  // A column with one number, or with numbers it cannot read, stays: its
+  // other cells are bad cells, as before.
+  const CsvTable kept = Parse("a,b,c\nx,NaN,1e5000\n5,oops,1\n");
+  EXPECT_EQ(kept.TextColumns, std::vector<int>{2});
+  EXPECT_EQ(Values(kept), (std::vector<long double>{0, 0, 5, 1}));
+  EXPECT_EQ(TableNotice(kept, 1, 1, false), "2 bad cells, R1C1");
+
+  // Nothing but text: no column at all.
+  EXPECT_EQ(TableColumns(Parse("Name,Town\nAnna,Lyon\nBob,Oslo\n")), 0);
+  EXPECT_EQ(TableColumns(Parse("Name\nAnna\nBob\n")), 0);
+
+  // The column after a text column comes in where the sheet has room.
+  std::string wide = "name";
+  for (int j = 1; j <= MaxColumns; ++j) wide += ",c" + std::to_string(j);
+  wide += "\nAnna";
+  for (int j = 1; j <= MaxColumns; ++j) wide += "," + std::to_string(j);
+  const CsvTable t = Parse(wide + "\n");
+  ASSERT_EQ(t.Rows.size(), 1u);
+  ASSERT_EQ(t.Rows[0].size(), size_t{MaxColumns});
+  EXPECT_EQ(t.Rows[0].back().Value, MaxColumns);
+  EXPECT_EQ(t.Labels.back(), "c20");
+  DataSheet sheet;
+  EXPECT_FALSE(PlaceTable(sheet, t, 1, 1, true));  // nothing cut
+  EXPECT_EQ(sheet.ColumnCount, MaxColumns);
+}
+
+TEST(CsvTable, TheMostDecimalsWritten) {
+  const struct {
+    const char* text;
+    int decimals;
+  } cases[] = {{"x\n162.7\n1.25\n3\n", 2},    {"x\n1.5e-3\n2E5\n", 4}, {"x\n12.50\n", 2},
+               {"x;y\n1,250;3\n", 3},         {"x\n1e3\n-7\n", 0},     {"x\n0.5E+1\n", 0},
+               {"x,y\nAnna,1.5\nBob,2\n", 1}, {"x\n1e-4000\n", 4000}};
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.text).MostDecimals, c.decimals) << c.text;
+}
+
+TEST(CsvTable, TheFormatShowsEveryDigitOfTheValues) {
+  const struct {
+    std::vector<long double> values;
+    int decimals;
+    int width, places;
+  } cases[] = {
+      {{162.7L, 160.1L}, 1, 5, 1},   // 162.7
+      {{1, 2, 3}, 0, 4, 0},          // the narrowest format
+      {{-12345.125L, 2}, 3, 10, 3},  // -12345.125
+      {{0.001L}, 3, 6, 3},           // Places + 3
+      {{1e30L, 1}, 0, 23, 0},        // as wide as the format goes
+      {{0.5L}, 40, 23, 20},          // as many places as it goes
+  };
+  for (const auto& c : cases) {
+    DataSheet sheet;
+    sheet.RowCount = static_cast<int>(c.values.size()), sheet.ColumnCount = 1;
+    for (size_t i = 0; i < c.values.size(); ++i)
+      sheet.Value(static_cast<int>(i) + 1, 1) = c.values[i];
+    FitFormatToValues(sheet, c.decimals);
+    EXPECT_EQ(sheet.FieldWidth, c.width) << c.values[0];
+    EXPECT_EQ(sheet.Places, c.places) << c.values[0];
+  }
+}
+
+// Labels holding a separator, a quote or a number come back as they were,
+// whichever separator writes them.
+TEST(CsvTable, LabelsWithSeparatorsComeBack) {
+  DataSheet sheet;
+  sheet.RowCount = 2, sheet.ColumnCount = 5;
+  const std::vector<std::string> labels = {"a,b,c", "a;b;c", "tab\there", "say \"hi\"", "1,5"};
+  for (int j = 1; j <= 5; ++j) {
+    sheet.Label(j) = labels[j - 1];
+    sheet.Value(1, j) = j + 0.5L;
+    sheet.Value(2, j) = -j;
+  }
+  for (char separator : {',', ';', '\t'}) {
+    const CsvTable t = Parse(EncodeCsvTable(sheet, separator, "\n"));
+    EXPECT_EQ(t.Separator, separator);
+    EXPECT_EQ(t.Labels, labels) << separator;
+    DataSheet back;
+    PlaceTable(back, t, 1, 1, true);
+    EXPECT_EQ(back.Cells, sheet.Cells) << separator;
+    EXPECT_EQ(back.ColumnCount, 5);
+  }
+}
+
+TEST(CsvTable, TheTextATableNeedsEndsAfterItsRows) {
+  std::string rows = "x,y\n";
+  for (int i = 1; i <= 300; ++i) rows += std::to_string(i) + "," + std::to_string(-i) + "\n";
+  // The labels, 200 rows and one more.
+  const size_t end = CsvTableTextEnd(rows, MaxRows);
+  EXPECT_EQ(end, rows.find("202,-202"));
+  const CsvTable t = Parse(rows.substr(0, end));
+  EXPECT_EQ(t.Rows.size(), 200u);
+  DataSheet sheet;
+  EXPECT_TRUE(PlaceTable(sheet, t, 1, 1, true));  // cut: there was more
+  // Too few rows, or the last one unfinished: more is needed.
+  EXPECT_EQ(CsvTableTextEnd("x,y\n1,2\n", MaxRows), std::string::npos);
+  EXPECT_EQ(CsvTableTextEnd(rows.substr(0, rows.find("201,-201") + 5), MaxRows), std::string::npos);
+  // A line end inside quotes ends no row; empty lines are no rows.
+  std::string quoted = "\"a\nb\",y\n\n\n";
+  for (int i = 1; i <= 201; ++i) quoted += "1,2\n";
+  EXPECT_EQ(CsvTableTextEnd(quoted, MaxRows), quoted.size());
+  EXPECT_EQ(CsvTableTextEnd(quoted.substr(0, quoted.size() - 1), MaxRows), std::string::npos);
+  // A byte no text holds is as far as a reader needs.
+  EXPECT_EQ(CsvTableTextEnd(std::string("1,2\n\0\0\0", 7), MaxRows), 5u);
+  EXPECT_EQ(CsvTableTextEnd(std::string(100, '\0'), MaxRows), 1u);
+  EXPECT_EQ(CsvTableTextEnd(rows + std::string(100, '\0'), MaxRows), end);  // the rows end first
+  EXPECT_EQ(CsvTableTextEnd("1,2\n\x1a"
+                            "3\n",
+                            MaxRows),
+            6u);
+  EXPECT_EQ(CsvTableTextEnd("1,2\n\x1a", MaxRows), std::string::npos);
+}
+
+TEST(CsvTable, ExportNamesAreKeptAsTyped) {
+  const std::string dir = "/data/class/";
+  const struct {
+    std::string typed;
+    std::string path;
+  } cases[] = {
+      {"heights_export_2026", dir + "heights_export_2026.csv"},
+      {"SALES", dir + "SALES.CSV"},
+      {"Report.CSV", dir + "Report.CSV"},
+      {"  class 3b  ", dir + "class 3b.csv"},
+      {"data.txt", dir + "data.txt.csv"},
+      {"/tmp/other/x", "/tmp/other/x.csv"},
+      {"caf\x82", dir + "caf\xC3\xA9.csv"},            // a typed e acute, made UTF-8
+      {dir + "caf\xC3\xA9", dir + "caf\xC3\xA9.csv"},  // a host name offered back
+      {"", ""},
+      {"   ", ""},
+      {"a*b", ""},
+      {"..", ""},
+      {"x\x01y", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvExportPath(c.typed, dir), c.path) << c.typed;
 }
 
 }  // namespace

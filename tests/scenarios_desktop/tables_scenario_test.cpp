@@ -6,30 +6,11 @@
 
 #include <string>
 
-#include "datasheet/file_bytes.h"
-#include "support/play.h"
+#include "scenarios_desktop/table_run.h"
 
 namespace {
 
 using namespace testfiles;
-
-std::string AsText(const Bytes& b) {
-  return std::string(b.begin(), b.end());
-}
-
-struct TableRun {
-  play::TempDir dir;
-  play::PlayResult result;
-  play::PlayResult& Play(const std::string& keys) {
-    play::PlayOptions options;
-    options.workDir = dir.Path();
-    options.extraArgs = {"--clipboard", dir.File("clipboard.txt")};
-    result = play::Play(keys, options);
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    return result;
-  }
-  std::string MessageLine() const { return result.Window(3).Row(29); }
-};
 
 TEST(TablesScenario, CsvFilesOfEachSeparatorLoadIntoTheSheet) {
   const char* texts[] = {"Height,Weight\r\n1.5,60\r\n2.25,-70\r\n3,1e-5\r\n",
@@ -41,8 +22,10 @@ TEST(TablesScenario, CsvFilesOfEachSeparatorLoadIntoTheSheet) {
     const play::PlayResult& r = run.Play("2O{Enter}");
     const play::WindowText& grid = r.Window(2);
     EXPECT_TRUE(grid.Contains("Data SURVEY is")) << grid.Text();
-    EXPECT_TRUE(grid.Contains("Height   Weight")) << grid.Text();
-    EXPECT_TRUE(grid.Contains("2.250  -70.000")) << grid.Text();
+    // Shown with the most decimals a cell has (1e-5: five).
+    EXPECT_TRUE(grid.Contains("Height     Weight")) << grid.Text();
+    EXPECT_TRUE(grid.Contains("2.25000  -70.00000")) << grid.Text();
+    EXPECT_TRUE(grid.Contains("3.00000    0.00001")) << grid.Text();
     EXPECT_TRUE(r.Contains(3, "Rows: 3    Cols: 2")) << r.Window(3).Text();
     EXPECT_EQ(run.MessageLine(), std::string(19, ' '));
   }
@@ -88,18 +71,20 @@ TEST(TablesScenario, BadInputIsToldOnTheMessageLine) {
 // bit: its values file saved again has the very same bytes.
 TEST(TablesScenario, CsvRoundTripKeepsEveryValueExactly) {
   TableRun run;
-  const Bytes fma =
-      ValueFile(3, 2, {0.1L, 1.0L / 3, -2.5e-300L, 123456789.123456789L, 1e1000L, -0.0L}) +
-      Reals({7, 3});
+  const Bytes values =
+      ValueFile(3, 2, {0.1L, 1.0L / 3, -2.5e-300L, 123456789.123456789L, 1e1000L, -0.0L});
+  const Bytes fma = values + Reals({7, 3});
   run.dir.Write("SURVEY.FMA", AsText(fma));
   run.dir.Write("SURVEY.TXT", AsText(Labels({"Height", "Weight, kg"})));
-  // Old; Alt-D offers SURVEY, which exists (as .FMA): Y. Then Old again,
-  // the CSV (listed first), discard the loaded work, and save as BACK.
-  run.Play("2O{Enter}{Alt-D}{Enter}Y{snap written}O{Enter}Y{Ctrl-S}{Ctrl-Y}BACK{Enter}");
-  EXPECT_TRUE(run.result.Snap("written").Contains(3, "done"));
+  // Old; Alt-D offers SURVEY and writes SURVEY.CSV beside it. Then Old
+  // again, the CSV (listed first), discard the loaded work, and save as BACK.
+  run.Play("2O{Enter}{Alt-D}{Enter}{snap written}O{Enter}Y{Ctrl-S}{Ctrl-Y}BACK{Enter}");
+  EXPECT_TRUE(run.result.Snap("written").Contains(3, "wrote SURVEY.CSV"));
   const std::string csv = run.dir.Read("SURVEY.CSV");
   EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "Height,\"Weight, kg\"\r\n");
-  EXPECT_EQ(run.dir.Read("BACK.FMA"), AsText(fma));
+  // The CSV brings its own format: the most places there are (20), the
+  // widest field (23).
+  EXPECT_EQ(run.dir.Read("BACK.FMA"), AsText(values + Reals({23, 20})));
 }
 
 // Hostile files: each loads what it can, says what it could not, and leaves
@@ -131,9 +116,10 @@ TEST(TablesScenario, HostileFilesLeaveOnlyFiniteValues) {
 TEST(TablesScenario, PasteGrowsTheSheetFromTheCursor) {
   TableRun run;
   run.dir.Write("clipboard.txt", "A\tB\tC\n1\t2\t3\n4\t5\t6\n");
-  // At the menu: at the first shown cell; in the editor: at its cursor.
+  // A sheet that holds work (a 7 typed into its last row); at the menu the
+  // table goes in at the first shown cell, in the editor at its cursor.
   const play::PlayResult& r =
-      run.Play("2{Ctrl-V}{snap menu}E{Down}{Down}{Right}{Ctrl-V}{snap editor}");
+      run.Play("2E{End}7{Enter}{Esc}{Ctrl-V}{snap menu}E{Down}{Down}{Right}{Ctrl-V}{snap editor}");
   const play::ScreenText menu = r.Snap("menu");
   EXPECT_TRUE(menu.Contains(3, "pasted 2x3 at R1C1")) << menu.Window(3).Text();
   EXPECT_TRUE(menu.Contains(3, "Rows: 24   Cols: 3")) << menu.Window(3).Text();
