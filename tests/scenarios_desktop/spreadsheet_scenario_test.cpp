@@ -165,8 +165,9 @@ TEST(SpreadsheetScenario, ExportNamesWithSpacesAccentsAndLength) {
     TableRun run;
     run.Play("2{Alt-D}" + c.typed + "{Enter}");
     EXPECT_EQ(run.Message(), c.message) << c.typed;
-    if (!c.file.empty())
+    if (!c.file.empty()) {
       EXPECT_EQ(run.dir.Read(c.file).substr(0, 21), "Column   1,Column   2") << c.typed;
+    }
     // Nothing else was written (the clipboard file aside).
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(run.dir.Path()))
