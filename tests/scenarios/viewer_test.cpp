@@ -143,9 +143,9 @@ TEST(ViewerScenario, TheProgramsGuideOpensAtTheTwoVariableSection) {
 TEST(ViewerScenario, TheMainMenusHelpKeyOpensTheGuideAtItsStart) {
   play::TempDir dir;
   const std::vector<std::string> guide = LongGuide();  // "two-variable" on line 120
-  play::PlayResult r = PlayWithGuide(
-      "?{snap fresh}{Esc}{snap menu}2{Esc}?{snap after}{PgDn}{Esc}?{snap again}{Esc}",
-      "NUMBRIX.DOC", Joined(guide), dir);
+  play::PlayResult r =
+      PlayWithGuide("?{snap fresh}{Esc}{snap menu}2{Esc}?{snap after}{PgDn}{Esc}?{snap again}{Esc}",
+                    "NUMBRIX.DOC", Joined(guide), dir);
   for (const char* snap : {"fresh", "after", "again"}) {
     const play::ScreenText help = r.Snap(snap);
     EXPECT_EQ(Page(help), PageFrom(1, guide)) << snap << "\n" << help.Window(2).Text();
