@@ -72,17 +72,22 @@ void FillMessageTable() {
     int number;
     const char* text;
   } entries[] = {
-      {1, "I do not understand"}, {3, "out of bounds"},        {4, "file already open"},
-      {5, "check parentheses"},   {7, "ticks changed"},        {8, "missing operator"},
-      {11, "positive value?"},    {14, "cannot open file"},    {15, "are you sure, Y/N?"},
-      {16, "I am working"},       {17, "no more room"},        {18, "discard work, Y/N?"},
-      {21, "it exists; OK? Y/N"}, {22, "P=pause   Esc=quit"},  {24, "need at least one"},
-      {25, "nothing to show"},    {26, "empty list"},          {27, "no file open"},
-      {28, "i/o error"},          {30, "no solution!"},        {33, "nonnegative?"},
-      {35, "press any key"},      {36, "inconsistent data"},   {37, "done"},
-      {38, "overflow"},           {39, "Home to see credits"}, {40, "division by zero"},
-      {41, "check printer"},      {42, "floating points"},     {43, "fixed points"},
-      {44, "name not unique"},
+      {1, "I do not understand"}, {3, "out of bounds"},
+      {4, "file already open"},   {5, "check parentheses"},
+      {7, "ticks changed"},       {8, "missing operator"},
+      {11, "positive value?"},    {14, "cannot open file"},
+      {15, "are you sure, Y/N?"}, {16, "I am working"},
+      {17, "no more room"},       {18, "discard work, Y/N?"},
+      {21, "it exists; OK? Y/N"}, {22, "P=pause   Esc=quit"},
+      {24, "need at least one"},  {25, "nothing to show"},
+      {26, "empty list"},         {27, "no file open"},
+      {28, "i/o error"},          {30, "no solution!"},
+      {33, "nonnegative?"},       {35, "press any key"},
+      {36, "inconsistent data"},  {37, "done"},
+      {38, "overflow"},           {39, "Home to see credits"},
+      {40, "division by zero"},   {41, "check printer"},
+      {42, "floating points"},    {43, "fixed points"},
+      {44, "name not unique"},    {MessageNoSuchDirectory, "no such directory"},
   };
   for (int n = 1; n <= MessageTooLongToCompute; ++n) MessageTable[n].clear();
   for (const auto& e : entries) SetMessageText(e.number, e.text);

@@ -17,6 +17,8 @@ constexpr int MessageTextLimit = 20;
 // A formula whose evaluation ran out of its allowance, or was stopped with
 // Esc: the entry fails and stores nothing.
 constexpr uint8_t MessageTooLongToCompute = 46;
+// The file chooser was given a directory that is not there.
+constexpr uint8_t MessageNoSuchDirectory = 45;
 
 // Stores the framework's entries 1..46 (the others stay as they are); 44
 // "name not unique" refuses a typed file name that two host files share but
