@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -249,6 +250,19 @@ TEST(SplitTypedFileName, DirectoryAndNameTheExtensionDropped) {
 
 // The directory and name offered back keep their host spelling when accepted
 // (the entry raised them to upper case).
+// A typed directory (upper case) takes its host spelling where it exists;
+// what does not exist stays as typed.
+TEST(SplitTypedFileName, ATypedDirectoryTakesItsHostSpelling) {
+  TempTree tree;
+  tree.Directory("Class/heights");
+  std::string upper = tree.Path();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(SplitTypedFileName(upper + "/CLASS/HEIGHTS/BOYS", "", "").directory,
+            tree.Dir("Class/heights"));
+  EXPECT_EQ(SplitTypedFileName(upper + "/CLASS/NEW/BOYS", "", "").directory,
+            tree.Dir("Class") + "NEW/");
+}
+
 TEST(SplitTypedFileName, TheOfferedNameKeepsItsHostSpelling) {
   TypedFileName typed = SplitTypedFileName("/DATA/CLASS 7/MINE", "/data/Class 7/", "Mine");
   EXPECT_EQ(typed.directory, "/data/Class 7/");
