@@ -19,6 +19,10 @@ constexpr int MessageTextLimit = 20;
 constexpr uint8_t MessageTooLongToCompute = 46;
 // The file chooser was given a directory that is not there.
 constexpr uint8_t MessageNoSuchDirectory = 45;
+// The working folder at start-up: it takes no files, it cannot be made or
+// entered, or an example set could not be copied into it.
+constexpr uint8_t MessageFolderReadOnly = 29, MessageNoWorkingFolder = 31,
+                  MessageExamplesNotCopied = 32;
 
 // Stores the framework's entries 1..46 (the others stay as they are); 44
 // "name not unique" refuses a typed file name that two host files share but
