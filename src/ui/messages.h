@@ -21,12 +21,12 @@ constexpr uint8_t MessageTooLongToCompute = 46;
 constexpr uint8_t MessageNoSuchDirectory = 45;
 // The working folder at start-up: it takes no files, it cannot be made or
 // entered, or an example set could not be copied into it.
-constexpr uint8_t MessageFolderReadOnly = 29, MessageNoWorkingFolder = 31,
-                  MessageExamplesNotCopied = 32;
+constexpr uint8_t MessageFolderReadOnly = 63, MessageNoWorkingFolder = 64,
+                  MessageExamplesNotCopied = 65;
 
-// Stores the framework's entries 1..46 (the others stay as they are); 44
-// "name not unique" refuses a typed file name that two host files share but
-// for case.
+// Stores the framework's entries 1..46 and 63..65 (the others stay as they
+// are); 44 "name not unique" refuses a typed file name that two host files
+// share but for case.
 void FillMessageTable();
 // Sets entry number (1..65) to text, cut to 20 characters.
 void SetMessageText(int number, const std::string& text);

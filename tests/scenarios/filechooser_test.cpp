@@ -348,6 +348,61 @@ TEST(FileAsScenario, DecliningLeavesEveryByteAsItWas) {
 
 // A directory that is missing, or a file typed as a directory: an empty list
 // in which Enter and the arrows do nothing; Esc leaves it with the sheet kept.
+// Two long names with one start no longer look alike: each has a short form
+// of its own, the row under the list names the one under the cursor, and
+// Enter opens that one, not its neighbour.
+TEST(FileChooserScenario, TwoLongNamesWithOneStartAreToldApartAndTheRightOneOpens) {
+  Tree tree;
+  tree.Put("heights_boys.fma", testfiles::ValueFile(1, 2, {171, 65}));
+  tree.Put("heights_girls.fma", testfiles::ValueFile(1, 2, {164, 58}));
+  play::PlayResult r = tree.Play("2O{snap first}{Right}{snap second}{Enter}{snap loaded}");
+
+  const play::ScreenText first = r.Snap("first");
+  EXPECT_EQ(Entries(first, 6),
+            (std::vector<std::string>{"height~1", "height~2", "notes", "sales", "..", "sub"}))
+      << first.Window(2).Text();
+  EXPECT_EQ(Footer(first), "heights_boys.fma");
+  EXPECT_EQ(Footer(r.Snap("second")), "heights_girls.fma");
+  EXPECT_EQ(GridRows(r.Snap("loaded").Window(2), "No label  No label", 1),
+            (std::vector<std::string>{"164.000    58.000"}))
+      << r.Snap("loaded").Window(2).Text();
+}
+
+// Names with blanks, accents (UTF-8 on the host) and 200 characters are
+// listed in the font's letters, named whole (or by start and end) under the
+// list, and open.
+TEST(FileChooserScenario, NamesWithBlanksAccentsAndTwoHundredCharactersOpen) {
+  Tree tree;
+  const std::string accented = "r\xC3\xA9sultats \xC3\xA9l\xC3\xA8ves";  // résultats élèves
+  const std::string longName(200, 'm');
+  tree.Put(accented + ".fma", testfiles::ValueFile(1, 2, {1, 2}));
+  tree.Put("my data.fma", testfiles::ValueFile(1, 2, {3, 4}));
+  tree.Put(longName + ".fma", testfiles::ValueFile(1, 2, {5, 6}));
+  // In name order: mmm..., my data, notes, r\xC3\xA9sultats..., sales.
+  play::PlayResult r = tree.Play(
+      "2O{snap list}{Enter}{snap long}{Esc}Y2O{Right}{Enter}{snap blank}{Esc}Y2O{Right}{Right}"
+      "{Right}{snap accent}{Enter}{snap accented}");
+
+  const play::ScreenText list = r.Snap("list");
+  EXPECT_EQ(Entries(list, 5),
+            (std::vector<std::string>{"mmmmmm~1", "my data", "notes", "r\u00e9sult~1", "sales"}))
+      << list.Window(2).Text();
+  EXPECT_EQ(Footer(list), std::string(12, 'm') + "..." + std::string(9, 'm') + ".fma");
+  EXPECT_EQ(Footer(r.Snap("accent")), "r\u00e9sultats \u00e9l\u00e8ves.fma");
+  // Each run loads the set chosen: its two values, in the row under the labels.
+  const struct {
+    const char *snap, *first, *second;
+  } loads[] = {
+      {"long", "5.000", "6.000"}, {"blank", "3.000", "4.000"}, {"accented", "1.000", "2.000"}};
+  for (const auto& load : loads) {
+    const std::vector<std::string> rows =
+        GridRows(r.Snap(load.snap).Window(2), "No label  No label", 1);
+    ASSERT_EQ(rows.size(), 1u) << load.snap;
+    EXPECT_EQ(rows[0].substr(0, 5), load.first) << load.snap << ": " << rows[0];
+    EXPECT_EQ(Trimmed(rows[0].substr(5)), load.second) << load.snap << ": " << rows[0];
+  }
+}
+
 // A typed directory that is not there (or is a file) lists only "..", and
 // the message line says so; the arrows stay on "..", Enter on it walks back
 // to the tree (the message goes), and Esc leaves the screen as it was.
