@@ -5,7 +5,9 @@
 // name land there. A folder that cannot be had is said on the first Main
 // Menu, and the program works where it was started.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -135,6 +137,45 @@ TEST(WorkingFolderScenario, AFolderThatCannotBeMadeIsSaidAndTheStartDirectorySer
   EXPECT_EQ(Entry(r.Snap("list"), 1), "MINE");
   EXPECT_TRUE(desktop.start.Exists("NUMBRIX.INI"));
   EXPECT_EQ(desktop.start.Read("in_the_way"), "a file");
+}
+
+// A folder that takes no files (a class's shared folder): the program goes
+// there and says "folder is read-only"; its sets open, a save is refused with
+// a message, and neither the files nor the loaded data are lost. Root is not
+// held back by permissions, so as root the run is made as the user nobody.
+TEST(WorkingFolderScenario, AReadOnlyFolderIsSaidAndNothingIsLost) {
+  play::TempDir folder, start;
+  const std::string forbes = std::string(NUMBRIX_SOURCE_DIR) + "/data/FORBES";
+  fs::copy_file(forbes + ".FMA", folder.File("FORBES.FMA"));
+  fs::copy_file(forbes + ".TXT", folder.File("FORBES.TXT"));
+  std::string as;
+  if (geteuid() == 0) {
+    if (std::system("command -v setpriv > /dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_read |
+                                       fs::perms::others_exec | fs::perms::group_read |
+                                       fs::perms::group_exec);
+    fs::permissions(start.Path(), fs::perms::all);
+  } else {
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  const std::string command =
+      "cd '" + start.Path() + "' && " + as + "env NUMBRIX_FOLDER='" + folder.Path() + "' '" +
+      NUMBRIX_PLAY + "' --text '" + start.File("final.txt") +
+      "' --keys '{snap menu}2O{Enter}{Ctrl-S}{Enter}Y' > '" + start.File("out") + "' 2>&1";
+  const int status = std::system(command.c_str());
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  ASSERT_EQ(status, 0) << start.Read("out");
+
+  play::ScreenText menu, final;
+  std::string what;
+  ASSERT_TRUE(play::ParseScreenText(start.Read("menu.txt"), menu, what)) << what;
+  ASSERT_TRUE(play::ParseScreenText(start.Read("final.txt"), final, what)) << what;
+  EXPECT_EQ(MessageLine(menu.Window(3)), "folder is read-only");
+  EXPECT_EQ(MessageLine(final.Window(3)), "cannot open file");
+  EXPECT_TRUE(final.Contains(2, "Data FORBES is")) << final.Window(2).Text();
+  EXPECT_EQ(Contents(folder.File("FORBES.FMA")), Contents(forbes + ".FMA"));
+  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"FORBES.FMA", "FORBES.TXT"}));
 }
 
 }  // namespace
