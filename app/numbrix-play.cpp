@@ -23,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/display_modes.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/headless_backend.h"
 #include "platform/keyscript.h"
@@ -181,16 +182,28 @@ bool WriteText(const platform::HeadlessBackend& backend, const std::string& path
 
 bool gSnapshotsGood = true;
 
+// The directory the player was started in: file names of its options and
+// snapshots name files there, also after the program has gone to a working
+// folder of its own.
+std::string gStartDirectory;
+
+std::string Anchored(const std::string& path) {
+  if (path.empty() || path[0] == '/' || gStartDirectory.empty()) return path;
+  return gStartDirectory + "/" + path;
+}
+
 void Snapshot(const platform::HeadlessBackend& backend, const std::string& png,
               const std::string& text) {
-  if (!png.empty() && !WritePng(backend, png)) gSnapshotsGood = false;
-  if (!text.empty() && !WriteText(backend, text)) gSnapshotsGood = false;
+  if (!png.empty() && !WritePng(backend, Anchored(png))) gSnapshotsGood = false;
+  if (!text.empty() && !WriteText(backend, Anchored(text))) gSnapshotsGood = false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
+  gStartDirectory = files::CurrentDirectory();
+  Options options = ParseOptions(argc, argv);
+  options.clipboard = Anchored(options.clipboard);
   keyscript::ParseResult script = keyscript::Parse(options.script);
   if (!script.error.empty()) {
     std::fprintf(stderr, "numbrix-play: key script: %s\n", script.error.c_str());

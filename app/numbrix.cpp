@@ -1,6 +1,7 @@
 // numbrix: the program in an SDL2 window. It takes no options; the
 // environment variable NUMBRIX_SEED (a number) fixes the random seed, so a
 // session can be repeated exactly (as numbrix-play --seed does).
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -24,5 +25,12 @@ int main() {
     exitCode = end.exitCode;
   }
   platform::SetBackend(nullptr);  // closes the window; text left on the console goes to stdout
+  if (exitCode == platform::GraphicsStartFailedExit) {
+    // Said after the error lines: what a user can do about a missing window.
+    std::fputs(
+        "Check that it runs on a desktop (DISPLAY or WAYLAND_DISPLAY names a display),\n"
+        "or use numbrix-play, which runs the program without a window.\n",
+        stdout);
+  }
   return exitCode;
 }

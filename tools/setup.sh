@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build needs (as root, with apt-get), or prints the one
 # apt-get line to run and stops. Then configures and builds into $1 (default
-# build/): everything, or only the target named by NUMBRIX_TARGET.
+# build/): everything, or only the targets NUMBRIX_TARGET names (separated by
+# blanks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev googletest libbenchmark-dev
-          xvfb xdotool x11-utils x11-apps clang python3 console-data)
+          xvfb xdotool x11-utils x11-apps clang python3 console-data dpkg-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,4 +27,5 @@ fi
 build_dir=${1:-build}
 shift || true
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" ${NUMBRIX_TARGET:+--target "$NUMBRIX_TARGET"}
+read -ra targets <<< "${NUMBRIX_TARGET:-}"
+cmake --build "$build_dir" -j"$(nproc)" ${targets[@]:+--target "${targets[@]}"}

@@ -29,4 +29,16 @@ std::string InstalledDataDirectory() {
   return dir;
 }
 
+std::string ExampleDataDirectory() {
+  std::error_code error;
+  if (const std::string share = InstalledDataDirectory(); !share.empty()) {
+    if (std::filesystem::is_directory(share + "data", error)) return share + "data/";
+  }
+#ifdef NUMBRIX_SOURCE_DATA_DIR
+  if (std::filesystem::is_directory(NUMBRIX_SOURCE_DATA_DIR, error))
+    return std::string(NUMBRIX_SOURCE_DATA_DIR) + "/";
+#endif
+  return "";
+}
+
 }  // namespace platform

@@ -16,4 +16,9 @@ std::string ProgramDirectory();
 // separator; empty when there is none.
 std::string InstalledDataDirectory();
 
+// The example data sets that come with the program: the installation's
+// data/ directory, or, for a program run from the build tree, the sources'
+// data/; with a final separator, empty when neither is there.
+std::string ExampleDataDirectory();
+
 }  // namespace platform

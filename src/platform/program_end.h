@@ -4,6 +4,10 @@
 
 namespace platform {
 
+// The exit status of a run that could not enter graphics mode (no window could
+// be opened), so that a launcher or a script can tell.
+constexpr int GraphicsStartFailedExit = 1;
+
 struct ProgramEnd {
   int exitCode = 0;
   bool scriptEnded = false;  // headless: the key script ran out while the program waited

@@ -2,6 +2,8 @@
 // keys. It returns only after Ctrl-G, to start the next graphics pass.
 #include "datasheet/data_keys.h"
 #include "datasheet/sheet.h"
+#include "help/help.h"
+#include "help/textlist.h"
 #include "onevar/one_variable_menu.h"
 #include "probability/probability_menu.h"
 #include "shell/startup.h"
@@ -62,6 +64,11 @@ void MainMenu() {
         break;
       case 'S':
         SimulationMenu();
+        break;
+      case '?':
+        // The Main Menu has no section of its own: the guide opens at its start.
+        SearchText.clear();
+        ShowHelp("NUMBRIX");
         break;
       default:
         DispatchDataKey(key);

@@ -19,6 +19,9 @@ namespace {
 
 constexpr uint8_t NothingEntered = 12, ExistsQuestion = 21, CannotOpenFile = 14, NameNotUnique = 44;
 
+// The key hint on the row under the list.
+const std::string KeyHint = std::string{27, 24, 25, 26} + "    ENTER choice     Esc";
+
 // Host names may hold "@", which WriteHot would take as a hot-letter mark.
 std::string Literal(const std::string& text) {
   std::string out;
@@ -34,6 +37,7 @@ struct BrowserBox {
   int window = 2;
   int left = 0, right = 0, top = 0, bottom = 0;
   int DirCells() const { return right - 1 - (left + 6) + 1; }
+  int InnerCells() const { return right - 1 - (left + 1) + 1; }
 };
 
 BrowserBox PlaceBrowser() {
@@ -57,8 +61,10 @@ class Browser {
 
  private:
   void ReadList();
+  void ReportDirectory(ChooserDirectory state);
   void DrawList();
   void DrawDirectory();
+  void DrawFooter();
   void ToggleMark();
   void TypeDirectory();
   int EntryColumn(int entry) const { return box_.left + 1 + ShownColumnOffset(view_, entry); }
@@ -68,14 +74,32 @@ class Browser {
   std::string extension_;
   std::string alsoExtension_;
   std::vector<ChooserEntry> entries_;
+  std::vector<std::string> shown_;  // what the list shows of each entry, no two alike
   ChooserView view_;
+  std::string footer_ = KeyHint;  // what the row under the list shows
+  bool reported_ = false;         // the message line tells of a directory
 };
 
 void Browser::ReadList() {
-  entries_ = ReadChooserList(FileDirectory, extension_, alsoExtension_);
+  ChooserDirectory state = ChooserDirectory::Listed;
+  entries_ = ReadChooserList(FileDirectory, extension_, alsoExtension_, &state);
+  shown_ = ShownEntryNames(entries_);
   view_ = ChooserView{};
   DrawList();
   DrawDirectory();
+  ReportDirectory(state);
+}
+
+// A directory that is not there (or cannot be read) is said on the message
+// line, and the line is cleared again once a directory is listed.
+void Browser::ReportDirectory(ChooserDirectory state) {
+  if (state == ChooserDirectory::Listed && !reported_) return;
+  MessageNumber = state == ChooserDirectory::Missing      ? MessageNoSuchDirectory
+                  : state == ChooserDirectory::Unreadable ? CannotOpenFile
+                                                          : 0;
+  reported_ = state != ChooserDirectory::Listed;
+  ShowMessage();
+  SelectWindow(box_.window);
 }
 
 void Browser::DrawList() {
@@ -84,13 +108,26 @@ void Browser::DrawList() {
   int last = std::min(count, view_.first + ChooserShownEntries - 1);
   for (int i = view_.first; i <= last; ++i) {
     MoveToCell(EntryColumn(i), EntryRow(i));
-    WriteHot(Literal(ShownEntryName(entries_[i - 1])));
+    WriteHot(Literal(shown_[i - 1]));
   }
 }
 
 void Browser::DrawDirectory() {
   ClearCells(box_.left + 6, box_.top + 1, box_.right - 1, box_.top + 1);
-  WriteHot(Literal(FitDirectoryText(FileDirectory, box_.DirCells())));
+  WriteHot(Literal(FitDirectoryText(ScreenName(FileDirectory), box_.DirCells())));
+}
+
+// The row under the list holds the key hint, or the whole name of the entry
+// under the cursor when the list shows it shortened.
+void Browser::DrawFooter() {
+  std::string footer = KeyHint;
+  if (!entries_.empty() && !ShowsWholeName(Chosen(), shown_[view_.cursor - 1]))
+    footer = FitNameText(WholeEntryName(Chosen()), box_.InnerCells());
+  if (footer == footer_) return;
+  footer_ = footer;
+  ClearCells(box_.left + 1, box_.bottom - 1, box_.right - 1, box_.bottom - 1);
+  MoveToCell(box_.left + 1, box_.bottom - 1);
+  WriteHot(footer == KeyHint ? footer : Literal(footer));
 }
 
 // The cursor frame is drawn by exclusive-or, so drawing it again removes it.
@@ -108,6 +145,8 @@ void Browser::TypeDirectory() {
   EditLine(FileDirectory, true);
   // An empty directory is the current one, not a failed entry.
   if (MessageNumber == NothingEntered) MessageNumber = 0;
+  // Typed in upper case, it is shown and kept as the host spells it.
+  FileDirectory = files::ResolvePath(FileDirectory);
 }
 
 bool Browser::Run() {
@@ -116,6 +155,7 @@ bool Browser::Run() {
     FileDirectory = WithTrailingSeparator(FileDirectory);
     if (readDirectory) ReadList();
     readDirectory = false;
+    DrawFooter();
 
     ToggleMark();
     uint8_t key = ChooseKey({KeyEnter, 'D', KeyUp, KeyLeft, KeyRight, KeyDown});
@@ -175,7 +215,7 @@ void ChooseFile(const std::string& extension, const std::string& alsoExtension) 
   MoveToCell(box.left + 1, box.top + 1);
   WriteHot("@Dir:");
   MoveToCell(box.left + 1, box.bottom - 1);
-  WriteHot(std::string{27, 24, 25, 26} + "    ENTER choice     Esc");
+  WriteHot(KeyHint);
 
   Browser browser(box, extension.substr(0, 3), alsoExtension.substr(0, 3));
   bool chosen = browser.Run();

@@ -2,7 +2,9 @@
 #include "ui/filechooser_model.h"
 
 #include <algorithm>
+#include <set>
 
+#include "platform/cp437.h"
 #include "platform/files.h"
 
 namespace {
@@ -26,11 +28,20 @@ bool HasExtension(const std::string& name) {
 
 std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
                                           const std::string& extension,
-                                          const std::string& alsoExtension) {
-  std::vector<files::DirEntry> all;
-  if (!files::ListDirectory(directory, "*.*", true, all)) return {};
+                                          const std::string& alsoExtension,
+                                          ChooserDirectory* state) {
   bool atRoot = files::FullPath(files::ResolvePath(directory.empty() ? "." : directory)) ==
                 std::string(1, files::Separator());
+  std::vector<files::DirEntry> all;
+  if (!files::ListDirectory(directory, "*.*", true, all)) {
+    if (state != nullptr)
+      *state = files::DirectoryExists(directory.empty() ? "." : directory)
+                   ? ChooserDirectory::Unreadable
+                   : ChooserDirectory::Missing;
+    if (atRoot) return {};
+    return {{"..", true}};
+  }
+  if (state != nullptr) *state = ChooserDirectory::Listed;
 
   // The wanted files first, then the names without extension and the
   // directories, which are the ways to walk elsewhere.
@@ -50,22 +61,71 @@ std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
   return wanted;
 }
 
-std::string ShownEntryName(const ChooserEntry& entry) {
-  files::PathParts parts = files::SplitPath(entry.name);
-  if (entry.showExtension && !parts.extension.empty()) {
-    const std::string& ext = parts.extension;  // with its dot
-    std::string shown = parts.name + ext;
-    if (static_cast<int>(shown.size()) > ShownNameLimit) {
-      const int keep = std::max(1, ShownNameLimit - 1 - static_cast<int>(ext.size()));
-      shown = parts.name.substr(0, keep) + "~" + ext;
-    }
-    return shown.substr(0, ShownNameLimit);
+std::string ScreenName(const std::string& host) {
+  std::string shown;
+  for (std::size_t pos = 0; pos < host.size();) {
+    const long ch = cp437::DecodeUtf8(host, pos);
+    const int code = ch < 32 ? -1 : cp437::FromUnicode(static_cast<char32_t>(ch));
+    shown += code < 32 ? '?' : static_cast<char>(code);
   }
-  std::string shown = parts.name;
-  if (shown.empty() && !parts.extension.empty()) shown = parts.extension.substr(1);
-  if (static_cast<int>(shown.size()) > ShownNameLimit)
-    shown = shown.substr(0, ShownNameLimit - 1) + "~";
   return shown;
+}
+
+std::string NaturalEntryName(const ChooserEntry& entry) {
+  files::PathParts parts = files::SplitPath(ScreenName(entry.name));
+  if (entry.showExtension && !parts.extension.empty()) return parts.name + parts.extension;
+  if (parts.name.empty() && !parts.extension.empty()) return parts.extension.substr(1);
+  return parts.name;
+}
+
+std::vector<std::string> ShownEntryNames(const std::vector<ChooserEntry>& entries) {
+  const std::size_t count = entries.size();
+  std::vector<std::string> shown(count);
+  std::set<std::string> taken;
+  std::vector<bool> keeps(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string natural = NaturalEntryName(entries[i]);
+    if (static_cast<int>(natural.size()) <= ShownNameLimit && taken.insert(natural).second) {
+      shown[i] = natural;
+      keeps[i] = true;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (keeps[i]) continue;
+    // The short form keeps the extension of a file shown with it.
+    std::string stem = NaturalEntryName(entries[i]), suffix;
+    if (entries[i].showExtension) {
+      files::PathParts parts = files::SplitPath(stem);
+      stem = parts.name;
+      suffix = parts.extension;
+    }
+    for (int n = 1;; ++n) {
+      const std::string tail = "~" + std::to_string(n) + suffix;
+      const int keep = std::max(0, ShownNameLimit - static_cast<int>(tail.size()));
+      const std::string candidate = (stem.substr(0, keep) + tail).substr(0, ShownNameLimit);
+      if (taken.insert(candidate).second) {
+        shown[i] = candidate;
+        break;
+      }
+    }
+  }
+  return shown;
+}
+
+bool ShowsWholeName(const ChooserEntry& entry, const std::string& shown) {
+  if (entry.isDirectory || entry.showExtension) return shown == ScreenName(entry.name);
+  return shown == files::SplitPath(ScreenName(entry.name)).name;
+}
+
+std::string WholeEntryName(const ChooserEntry& entry) {
+  return ScreenName(entry.name) + (entry.isDirectory ? std::string(1, files::Separator()) : "");
+}
+
+std::string FitNameText(const std::string& name, int cells) {
+  if (static_cast<int>(name.size()) <= cells) return name;
+  if (cells <= 3) return name.substr(0, std::max(cells, 0));
+  const int head = (cells - 3) / 2, tail = cells - 3 - head;
+  return name.substr(0, head) + "..." + name.substr(name.size() - tail);
 }
 
 std::string EntryBaseName(const ChooserEntry& entry) {
@@ -111,7 +171,10 @@ TypedFileName SplitTypedFileName(const std::string& text, const std::string& cur
   TypedFileName result{parts.directory, parts.name};
   const bool sameDirectory = EqualNoCase(result.directory, currentDirectory);
   const bool sameName = !result.baseName.empty() && EqualNoCase(result.baseName, currentBaseName);
-  if (sameDirectory) result.directory = currentDirectory;
+  if (sameDirectory)
+    result.directory = currentDirectory;
+  else
+    result.directory = files::ResolvePath(result.directory);
   if (sameName)
     result.baseName = currentBaseName;
   else if (static_cast<int>(result.baseName.size()) > TypedBaseNameLimit)

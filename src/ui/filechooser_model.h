@@ -18,20 +18,46 @@ struct ChooserEntry {
   bool showExtension = false;  // a file of the second extension of a list
 };
 
+// What became of reading a directory for the list.
+enum class ChooserDirectory { Listed, Missing, Unreadable };
+
 // The entries of a directory for files with the extension: first the entries
 // matching "*.<extension>", then those without an extension and every other
 // directory, each group in name order; never "." (nor ".." at the root); at
-// most 108. An unreadable or missing directory gives an empty list.
+// most 108. A directory that is missing or cannot be read lists only "..", so
+// that the user can walk back (nothing at the root); state tells which.
 // With alsoExtension, its files are listed with the wanted ones (in one name
 // order) and marked to be shown with their extension.
 std::vector<ChooserEntry> ReadChooserList(const std::string& directory,
                                           const std::string& extension,
-                                          const std::string& alsoExtension = "");
+                                          const std::string& alsoExtension = "",
+                                          ChooserDirectory* state = nullptr);
 
-// What the view shows of an entry: its name without extension, or its
-// extension when the name part is empty (".."); names longer than 8 characters
-// as their first 7 and "~".
-std::string ShownEntryName(const ChooserEntry& entry);
+// A host name (UTF-8) in the characters of the screen's font, one byte per
+// cell: each character as its code-page-437 code, "?" for one the font lacks
+// and for every byte that is no UTF-8.
+std::string ScreenName(const std::string& host);
+
+// What the view shows of an entry when nothing limits it: its name without
+// extension, or its extension when the name part is empty (".."), or name and
+// extension for a file of the second extension; in screen characters.
+std::string NaturalEntryName(const ChooserEntry& entry);
+// What the view shows of each entry of a list, in list order, no two alike.
+// A natural name of at most 8 characters is shown as it is, once: the first
+// entry to have it keeps it. Every other entry (a longer name, or one whose
+// natural name an earlier entry shows) gets a short form of its own: the
+// start of its name, "~" and the smallest number that no entry shows
+// ("my_sal~1", "my_sal~2"; "cl~1.csv" for a file shown with its extension).
+std::vector<std::string> ShownEntryNames(const std::vector<ChooserEntry>& entries);
+// Whether the shown form tells the entry's whole host name, the hidden
+// extension of a wanted file aside.
+bool ShowsWholeName(const ChooserEntry& entry, const std::string& shown);
+// The entry's whole name as the row under the list shows it: the host name in
+// screen characters, a directory with a final separator.
+std::string WholeEntryName(const ChooserEntry& entry);
+// A name cut for a row of `cells` cells: the whole name when it fits, else its
+// start, "..." and its end (where dates, versions and the extension are).
+std::string FitNameText(const std::string& name, int cells);
 
 // The name without its extension, as FileBaseName takes it.
 std::string EntryBaseName(const ChooserEntry& entry);
@@ -60,7 +86,9 @@ std::string EnterDirectory(const std::string& directory, const std::string& name
 std::string FitDirectoryText(const std::string& directory, int cells);
 
 // A typed "File as" text split into directory and base name; the extension is
-// dropped. A directory or name equal to the current one but for case (the
+// dropped. A typed directory takes its host spelling where it exists (typed
+// names are raised to upper case; the box shows the directory as it is on
+// disk). A directory or name equal to the current one but for case (the
 // entry raises letters to upper case) keeps the current spelling: the host
 // spelling offered back and accepted keeps naming the set that was loaded,
 // also where other host names differ from it only by case. Any other name

@@ -30,7 +30,7 @@ void StoreStartCommandNames();
 extern KeySet StandardKeySet;
 extern KeySet RedrawKeySet;
 
-// The main menu's own global keys: Ctrl-H, Ctrl-K, Ctrl-G, Alt-H, Alt-K.
+// The main menu's own global keys: Ctrl-H, Ctrl-K, Ctrl-G, Alt-H, Alt-K and "?".
 KeySet MainMenuKeySet();
 
 // Each stores its context's command names and makes its key sets current.

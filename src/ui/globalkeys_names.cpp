@@ -74,7 +74,7 @@ void StoreStartCommandNames() {
 }
 
 KeySet MainMenuKeySet() {
-  return {CtrlKey('H'), CtrlKey('K'), CtrlKey('G'), KeyAltH, KeyAltK};
+  return {CtrlKey('H'), CtrlKey('K'), CtrlKey('G'), KeyAltH, KeyAltK, '?'};
 }
 
 void EstablishDataContext() {

@@ -81,7 +81,7 @@ void AbortProgram(const std::string& errorText) {
   console::NewLine();
   console::Write("Program aborted.");
   console::NewLine();
-  throw platform::ProgramEnd{0};
+  throw platform::ProgramEnd{platform::GraphicsStartFailedExit};
 }
 
 // The buffer of the entry box's text cursor: one character cell.

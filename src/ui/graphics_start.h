@@ -29,7 +29,7 @@ void InitialiseScreenFramework();
 
 // Asks for the device when AskCard is set, enters graphics mode (or prints
 // "Graphics Error: ..." and "Program aborted." and throws
-// platform::ProgramEnd{0}), takes GraphicsMark and sets the display metrics,
+// platform::ProgramEnd{GraphicsStartFailedExit}), takes GraphicsMark and sets the display metrics,
 // default colours, the 8x8 font at size 1 and the text cursor's buffer.
 void StartGraphics();
 // The text-mode device question: leaves graphics mode first, then sets

@@ -17,6 +17,12 @@ constexpr int MessageTextLimit = 20;
 // A formula whose evaluation ran out of its allowance, or was stopped with
 // Esc: the entry fails and stores nothing.
 constexpr uint8_t MessageTooLongToCompute = 46;
+// The file chooser was given a directory that is not there.
+constexpr uint8_t MessageNoSuchDirectory = 45;
+// The working folder at start-up: it takes no files, it cannot be made or
+// entered, or an example set could not be copied into it.
+constexpr uint8_t MessageFolderReadOnly = 63, MessageNoWorkingFolder = 64,
+                  MessageExamplesNotCopied = 65;
 
 // The entry that holds a text composed at run time (a file name, a count):
 // ShowComposed stores the text there and makes it the pending message. Only
@@ -24,9 +30,9 @@ constexpr uint8_t MessageTooLongToCompute = 46;
 constexpr uint8_t ComposedMessageNumber = 61;
 void ShowComposed(const std::string& text);
 
-// Stores the framework's entries 1..46 (the others stay as they are); 44
-// "name not unique" refuses a typed file name that two host files share but
-// for case.
+// Stores the framework's entries 1..46 and 63..65 (the others stay as they
+// are); 44 "name not unique" refuses a typed file name that two host files
+// share but for case.
 void FillMessageTable();
 // Sets entry number (1..65) to text, cut to 20 characters.
 void SetMessageText(int number, const std::string& text);

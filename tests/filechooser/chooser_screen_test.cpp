@@ -36,6 +36,13 @@ class ChooserScreenTest : public testtree::ScriptedScreenTest {
     return cell.substr(0, cell.find_last_not_of(' ') + 1);
   }
   std::string DirLine(const std::string& snap) { return Row(snap, BoxTop + 1, BoxLeft + 1, 28); }
+  std::string Footer(const std::string& snap) {
+    std::string row = Row(snap, BoxTop + 14, BoxLeft + 1, 28);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+  }
+  static std::string Trimmed(const std::string& row) {
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+  }
   TempTree tree;
 };
 
@@ -81,7 +88,9 @@ TEST_F(ChooserScreenTest, DTypesADirectoryEvenOneLongerThanTheField) {
   Start("D" + typed + "{Enter}{snap typed}{Enter}");
   ChooseFile("FMA");
   EXPECT_EQ(Entry("typed", 1), "typed");
-  EXPECT_EQ(DirLine("typed"), "Dir: ...RECTORY_NAME/INSIDE/");
+  // Typed in upper case, the directory is shown as it is spelt on disk.
+  EXPECT_EQ(DirLine("typed"), "Dir: ...rectory_name/inside/");
+  EXPECT_EQ(FileDirectory, tree.Dir("a_rather_long_directory_name/inside"));
   EXPECT_EQ(MessageNumber, 0);
   EXPECT_EQ(FileBaseName, "typed");
   EXPECT_TRUE(files::FileExists(FileDirectory + FileBaseName + ".FMA"));
@@ -97,11 +106,16 @@ TEST_F(ChooserScreenTest, EscChoosesNothingAndRestoresTheScreen) {
   EXPECT_EQ(shelltest::ScreenCopy(), before);
 }
 
-TEST_F(ChooserScreenTest, AVanishedDirectoryGivesAnEmptyListThatStillTakesD) {
+// A directory that is gone lists only "..", says so on the message line,
+// and still takes D; the message goes once a directory is listed.
+TEST_F(ChooserScreenTest, AVanishedDirectoryListsTheWayBackAndStillTakesD) {
   FileDirectory = tree.Dir("vanished");
-  Start("{snap empty}{Enter}{Down}{Right}D{Ctrl-Y}" + tree.Path() + "{Enter}{Enter}");
+  Start("{snap empty}{Down}{Right}D{Ctrl-Y}" + tree.Path() + "{Enter}{snap typed}{Enter}");
   ChooseFile("FMA");
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Entry("empty", i), "") << i;
+  EXPECT_EQ(Entry("empty", 1), "..");
+  for (int i = 2; i <= 3; ++i) EXPECT_EQ(Entry("empty", i), "") << i;
+  EXPECT_EQ(Trimmed(menuColumn.at("empty").back()), "no such directory");
+  EXPECT_EQ(Trimmed(menuColumn.at("typed").back()), "");
   EXPECT_EQ(MessageNumber, 0);
   EXPECT_EQ(FileBaseName, "notes");
 }
@@ -135,11 +149,19 @@ TEST_F(ChooserScreenTest, AThousandFilesShowTheFirst108AndUpWrapsToTheEnd) {
 TEST_F(ChooserScreenTest, ALongHostNameIsShownShortAndStillOpens) {
   tree.File("Monthly_Sales_2024.fma", "long");
   tree.File("a@b.fma");
-  Start("{snap list}{Right}{Right}{Enter}");
+  Start(
+      "{snap list}{Right}{snap long}{Right}{snap short}{Right}{Right}{Right}{snap dir}"
+      "{Left}{Left}{Left}{Enter}");
   ChooseFile("FMA");
   EXPECT_EQ(Entry("list", 1), "a@b");
-  EXPECT_EQ(Entry("list", 2), "Monthly~");
+  EXPECT_EQ(Entry("list", 2), "Monthl~1");
   EXPECT_EQ(Entry("list", 3), "notes");
+  // The row under the list: the key hint, or the whole name of a shortened
+  // entry under the cursor.
+  EXPECT_EQ(Footer("list"), "←↑↓→    ENTER choice     Esc");
+  EXPECT_EQ(Footer("long"), "Monthly_Sales_2024.fma");
+  EXPECT_EQ(Footer("short"), "←↑↓→    ENTER choice     Esc");
+  EXPECT_EQ(Footer("dir"), "←↑↓→    ENTER choice     Esc");  // "sub" is shown whole
   // Right twice chose entry 3; now choose entry 2, the long name.
   FileDirectory = tree.Dir();
   Start("{Right}{Enter}");

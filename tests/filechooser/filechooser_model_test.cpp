@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,15 +45,29 @@ TEST(ReadChooserList, TheRootHasNoParentEntry) {
   }
 }
 
-TEST(ReadChooserList, MissingOrUnreadableDirectoriesGiveAnEmptyList) {
+// A directory that is not there, or cannot be read, lists only "..", the way
+// back; the state says which, so the browser can tell the user.
+TEST(ReadChooserList, MissingOrUnreadableDirectoriesListOnlyTheWayBack) {
   TempTree tree;
-  EXPECT_TRUE(ReadChooserList(tree.Dir("gone"), "FMA").empty());
   tree.File("closed/a.fma");
+  tree.File("plain.fma");
+  ChooserDirectory state = ChooserDirectory::Listed;
+  EXPECT_EQ(Names(ReadChooserList(tree.Dir("gone"), "FMA", "", &state)),
+            std::vector<std::string>{"../"});
+  EXPECT_EQ(state, ChooserDirectory::Missing);
+  EXPECT_EQ(Names(ReadChooserList(tree.Dir("plain.fma"), "FMA", "", &state)),
+            std::vector<std::string>{"../"});
+  EXPECT_EQ(state, ChooserDirectory::Missing) << "a file is no directory";
   std::filesystem::permissions(tree.Path("closed"), std::filesystem::perms::none);
   if (geteuid() != 0) {  // permissions do not hold back root
-    EXPECT_TRUE(ReadChooserList(tree.Dir("closed"), "FMA").empty());
+    EXPECT_EQ(Names(ReadChooserList(tree.Dir("closed"), "FMA", "", &state)),
+              std::vector<std::string>{"../"});
+    EXPECT_EQ(state, ChooserDirectory::Unreadable);
   }
   std::filesystem::permissions(tree.Path("closed"), std::filesystem::perms::owner_all);
+  ReadChooserList(tree.Dir(), "FMA", "", &state);
+  EXPECT_EQ(state, ChooserDirectory::Listed);
+  EXPECT_TRUE(ReadChooserList("/no_such_directory_here/", "FMA").size() == 1u);
 }
 
 TEST(ReadChooserList, ThousandsOfEntriesAreCutTo108InNameOrder) {
@@ -64,17 +79,92 @@ TEST(ReadChooserList, ThousandsOfEntriesAreCutTo108InNameOrder) {
   EXPECT_EQ(list.back().name, "f10107.fma");
 }
 
-TEST(ShownEntryName, NameWithoutExtensionCutToTheCursorFrame) {
+TEST(ShownEntryNames, NamesThatFitAreShownWithoutTheirExtension) {
   struct Case {
     const char* name;
     const char* shown;
   } cases[] = {
-      {"sales.fma", "sales"}, {"SALES.FMA", "SALES"},         {"..", ".."},
-      {"README", "README"},   {"12345678.fma", "12345678"},   {"my_sales_2024.fma", "my_sale~"},
-      {"a.b.fma", "a.b"},     {"directory_long", "directo~"},
+      {"sales.fma", "sales"}, {"SALES.FMA", "SALES"},       {"..", ".."},
+      {"README", "README"},   {"12345678.fma", "12345678"}, {"a.b.fma", "a.b"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShownEntryName({c.name, false}), c.shown) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(ShownEntryNames({{c.name, false}}), std::vector<std::string>{c.shown}) << c.name;
   EXPECT_EQ(EntryBaseName({"my_sales_2024.fma", false}), "my_sales_2024");
+}
+
+// No two entries of a list look alike: a longer name, and a name an earlier
+// entry already shows, get the start of their name, "~" and a number that no
+// other entry shows, never more than the 8 cells of the cursor frame.
+TEST(ShownEntryNames, NoTwoEntriesAreShownAlike) {
+  struct Case {
+    const char* what;
+    std::vector<ChooserEntry> entries;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"two long names with one start",
+       {{"heights_boys.fma"}, {"heights_girls.fma"}, {"hei.fma"}},
+       {"height~1", "height~2", "hei"}},
+      {"a long name and a short one",
+       {{"my_sales_2024.fma"}, {"sales.fma"}},
+       {"my_sal~1", "sales"}},
+      {"a short name that looks like a short form keeps it",
+       {{"height_long_name.fma"}, {"height~1.fma"}},
+       {"height~2", "height~1"}},
+      {"a directory named as a data set",
+       {{"sales.fma"}, {"..", true}, {"sales", true}},
+       {"sales", "..", "sales~1"}},
+      {"files shown with their extension keep it",
+       {{"heights_2025.csv", false, true},
+        {"heights_2026.csv", false, true},
+        {"SALES.CSV", false, true},
+        {"a.csv", false, true}},
+       {"he~1.csv", "he~2.csv", "SA~1.CSV", "a.csv"}},
+      {"a long directory", {{"directory_long", true}}, {"direct~1"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownEntryNames(c.entries), c.shown) << c.what;
+
+  // Many long names with one start: the number grows, the start shrinks.
+  std::vector<ChooserEntry> many;
+  for (int i = 0; i < 108; ++i)
+    many.push_back({"measurements_" + std::to_string(1000 + i) + ".csv", false, true});
+  std::vector<std::string> shown = ShownEntryNames(many);
+  EXPECT_EQ(shown[0], "me~1.csv");
+  EXPECT_EQ(shown[9], "m~10.csv");
+  EXPECT_EQ(shown[107], "~108.csv");
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_LE(shown[i].size(), 8u) << shown[i];
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_NE(shown[i], shown[j]) << i << " " << j;
+  }
+}
+
+// Which entries need their whole name under the list, and how it is cut.
+TEST(ShownEntryNames, WholeNamesForTheRowUnderTheList) {
+  EXPECT_TRUE(ShowsWholeName({"sales.fma"}, "sales"));
+  EXPECT_TRUE(ShowsWholeName({"..", true}, ".."));
+  EXPECT_TRUE(ShowsWholeName({"a.csv", false, true}, "a.csv"));
+  EXPECT_FALSE(ShowsWholeName({"my_sales_2024.fma"}, "my_sal~1"));
+  EXPECT_FALSE(ShowsWholeName({"v1.2", true}, "v1")) << "a directory's dot is part of its name";
+  EXPECT_EQ(WholeEntryName({"class_heights_2026.csv", false, true}), "class_heights_2026.csv");
+  EXPECT_EQ(WholeEntryName({"v1.2", true}), "v1.2/");
+  EXPECT_EQ(FitNameText("class_heights_2026.csv", 28), "class_heights_2026.csv");
+  const std::string longName = std::string(200, 'x') + "_end.csv";
+  EXPECT_EQ(FitNameText(longName, 28), std::string(12, 'x') + "..." + "xxxxx_end.csv");
+}
+
+// Host names are UTF-8; the screen's font is code page 437.
+TEST(ScreenName, AccentsBecomeTheFontsLettersAndTheRestAQuestionMark) {
+  EXPECT_EQ(ScreenName("Donn\xC3\xA9\x65s"),
+            "Donn\x82"
+            "es");                                                  // é is 130
+  EXPECT_EQ(ScreenName("\xC3\x96lm\xC3\xBChle"), "\x99lm\x81hle");  // Ö 153, ü 129
+  EXPECT_EQ(ScreenName("a\xE2\x82\xAC"
+                       "b"),
+            "a?b");                                  // no euro sign in the font
+  EXPECT_EQ(ScreenName("bad\xE9name"), "bad?name");  // Latin-1, not UTF-8
+  EXPECT_EQ(ScreenName("with space.fma"), "with space.fma");
+  // Shown names are counted in cells: one accented letter is one cell.
+  EXPECT_EQ(ShownEntryNames({{"r\xC3\xA9sultat.fma"}}), std::vector<std::string>{"r\x82sultat"});
 }
 
 struct MoveCase {
@@ -160,6 +250,19 @@ TEST(SplitTypedFileName, DirectoryAndNameTheExtensionDropped) {
 
 // The directory and name offered back keep their host spelling when accepted
 // (the entry raised them to upper case).
+// A typed directory (upper case) takes its host spelling where it exists;
+// what does not exist stays as typed.
+TEST(SplitTypedFileName, ATypedDirectoryTakesItsHostSpelling) {
+  TempTree tree;
+  tree.Directory("Class/heights");
+  std::string upper = tree.Path();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(SplitTypedFileName(upper + "/CLASS/HEIGHTS/BOYS", "", "").directory,
+            tree.Dir("Class/heights"));
+  EXPECT_EQ(SplitTypedFileName(upper + "/CLASS/NEW/BOYS", "", "").directory,
+            tree.Dir("Class") + "NEW/");
+}
+
 TEST(SplitTypedFileName, TheOfferedNameKeepsItsHostSpelling) {
   TypedFileName typed = SplitTypedFileName("/DATA/CLASS 7/MINE", "/data/Class 7/", "Mine");
   EXPECT_EQ(typed.directory, "/data/Class 7/");

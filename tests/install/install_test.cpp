@@ -58,11 +58,12 @@ TEST_F(Installed, EveryFileIsInItsPlace) {
     EXPECT_TRUE(fs::is_regular_file(Path("bin/numbrix-printview")));
   }
   const std::string entry = ReadFile(Path("share/applications/numbrix.desktop"));
-  EXPECT_NE(entry.find("\nExec=numbrix\n"), std::string::npos) << entry;
+  // The menu entry starts the program in the user's working folder.
+  EXPECT_NE(entry.find("\nExec=env NUMBRIX_FOLDER=default numbrix\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nIcon=numbrix\n"), std::string::npos) << entry;
   const std::string manual = ReadFile(Path("share/man/man1/numbrix.1"));
-  for (const char* variable :
-       {"MUDRAK", "NUMBRIX_LPT1", "NUMBRIX_LPT2", "NUMBRIX_SCREENSHOTS", "NUMBRIX_SEED"}) {
+  for (const char* variable : {"MUDRAK", "NUMBRIX_LPT1", "NUMBRIX_LPT2", "NUMBRIX_SCREENSHOTS",
+                               "NUMBRIX_SEED", "NUMBRIX_FOLDER"}) {
     EXPECT_NE(manual.find(variable), std::string::npos) << variable;
   }
 }
@@ -85,6 +86,28 @@ TEST_F(Installed, TheInstalledProgramShowsItsInstalledGuide) {
   std::string what;
   ASSERT_TRUE(play::ParseScreenText(work.Read("screen.txt"), screen, what)) << what;
   EXPECT_TRUE(screen.Contains(2, "THIS IS THE INSTALLED GUIDE")) << screen.Window(2).Text();
+}
+
+// Started as the menu entry starts it, in a fresh home, the installed program
+// copies its installed examples into the user's documents and the first "Old"
+// lists them.
+TEST_F(Installed, TheMenuEntrysFirstOldListsTheInstalledExamples) {
+  play::TempDir home, start;
+  std::filesystem::create_directories(home.File("Documents"));
+  const std::string command = "cd '" + start.Path() + "' && env HOME='" + home.Path() +
+                              "' XDG_CONFIG_HOME='" + home.File(".config") +
+                              "' NUMBRIX_FOLDER=default '" + Path("bin/numbrix-play").string() +
+                              "' --text screen.txt --keys '2O'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  play::ScreenText screen;
+  std::string what;
+  ASSERT_TRUE(play::ParseScreenText(start.Read("screen.txt"), screen, what)) << what;
+  for (const char* set : {"ANSCOMBE", "FORBES", "MICHELSN"}) {
+    EXPECT_TRUE(screen.Contains(2, set)) << set << "\n" << screen.Window(2).Text();
+    EXPECT_EQ(ReadFile(home.File(std::string("Documents/NUMBRIX/") + set + ".FMA")),
+              ReadFile(Path(std::string("share/numbrix/data/") + set + ".FMA")))
+        << set;
+  }
 }
 
 }  // namespace

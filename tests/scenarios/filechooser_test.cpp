@@ -57,6 +57,12 @@ std::string DirLine(const play::ScreenText& screen) {
   return Trimmed(Cells(screen.Window(2), DirColumn, DirRow, DirCells));
 }
 
+// The row under the list: the key hint, or the whole name of the entry under
+// the cursor when the list shows it shortened.
+std::string Footer(const play::ScreenText& screen) {
+  return Trimmed(Cells(screen.Window(2), FirstEntryColumn, FirstEntryRow + 12, 28));
+}
+
 std::string MessageLine(const play::WindowText& menu) {
   return Trimmed(menu.Row(menu.rows));
 }
@@ -73,11 +79,6 @@ std::vector<std::string> GridRows(const play::WindowText& plot, const std::strin
 
 std::string AsText(const Bytes& b) {
   return std::string(b.begin(), b.end());
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -183,8 +184,8 @@ TEST(FileChooserScenario, WalksDownAndBackUpThenLoadsALowerCaseSet) {
 }
 
 // "D" takes a typed directory (raised to upper case, found all the same in
-// the lower-case tree); Ctrl-S then offers that directory and name again and,
-// agreed to, writes the set back into the very same file.
+// the lower-case tree, and shown in its own case); Ctrl-S then offers that directory and name again
+// and, agreed to, writes the set back into the very same file.
 TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace) {
   Tree tree;
   play::PlayResult r = tree.Play("2OD" + tree.Path("sub/deeper") +
@@ -192,7 +193,8 @@ TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace)
                                  "{Ctrl-S}{Enter}Y{snap saved}");
 
   const play::ScreenText typed = r.Snap("typed");
-  EXPECT_TRUE(EndsWith(DirLine(typed), "/SUB/DEEPER/")) << DirLine(typed);
+  // Typed in upper case, the directory is shown as the disk spells it.
+  EXPECT_TRUE(EndsWith(DirLine(typed), "/sub/deeper/")) << DirLine(typed);
   EXPECT_EQ(Entries(typed, 3), (std::vector<std::string>{"x", "..", ""}));
 
   const play::ScreenText loaded = r.Snap("loaded");
@@ -215,13 +217,15 @@ TEST(FileChooserScenario, ATypedDirectoryIsBrowsedAndItsSetLoadsAndSavesInPlace)
 TEST(FileChooserScenario, ALongHostNameLoadsAndIsSavedUnderItsOwnName) {
   Tree tree;
   tree.Put("Monthly_Sales_2024.fma", testfiles::ValueFile(2, 2, {41, 42, 43, 44}));
-  // Monthly~, notes, sales, "..", sub: Enter takes the first.
+  // Monthl~1, notes, sales, "..", sub: Enter takes the first.
   play::PlayResult r =
       tree.Play("2O{snap list}{Enter}{snap loaded}E41{Enter}99{Enter}{Esc}{Ctrl-S}{Enter}Y");
 
   const play::ScreenText list = r.Snap("list");
   EXPECT_EQ(Entries(list, 5),
-            (std::vector<std::string>{"Monthly~", "notes", "sales", "..", "sub"}));
+            (std::vector<std::string>{"Monthl~1", "notes", "sales", "..", "sub"}));
+  EXPECT_EQ(Footer(list), "Monthly_Sales_2024.fma")
+      << "the whole name of the entry under the cursor";
   const play::ScreenText loaded = r.Snap("loaded");
   EXPECT_EQ(GridRows(loaded.Window(2), "No label  No label", 2),
             (std::vector<std::string>{"41.000    42.000", "43.000    44.000"}))
@@ -344,16 +348,84 @@ TEST(FileAsScenario, DecliningLeavesEveryByteAsItWas) {
 
 // A directory that is missing, or a file typed as a directory: an empty list
 // in which Enter and the arrows do nothing; Esc leaves it with the sheet kept.
-TEST(FileChooserScenario, AMissingDirectoryGivesAnEmptyListAndEscStillLeaves) {
+// Two long names with one start no longer look alike: each has a short form
+// of its own, the row under the list names the one under the cursor, and
+// Enter opens that one, not its neighbour.
+TEST(FileChooserScenario, TwoLongNamesWithOneStartAreToldApartAndTheRightOneOpens) {
   Tree tree;
-  for (const std::string& missing : {tree.Path("gone"), tree.Path("sales.fma")}) {
-    SCOPED_TRACE(missing);
-    play::PlayResult r = tree.Play("2{snap before}OD" + missing +
-                                   "{Enter}{snap empty}{Enter}{Down}{Right}{Enter}{Esc}");
+  tree.Put("heights_boys.fma", testfiles::ValueFile(1, 2, {171, 65}));
+  tree.Put("heights_girls.fma", testfiles::ValueFile(1, 2, {164, 58}));
+  play::PlayResult r = tree.Play("2O{snap first}{Right}{snap second}{Enter}{snap loaded}");
+
+  const play::ScreenText first = r.Snap("first");
+  EXPECT_EQ(Entries(first, 6),
+            (std::vector<std::string>{"height~1", "height~2", "notes", "sales", "..", "sub"}))
+      << first.Window(2).Text();
+  EXPECT_EQ(Footer(first), "heights_boys.fma");
+  EXPECT_EQ(Footer(r.Snap("second")), "heights_girls.fma");
+  EXPECT_EQ(GridRows(r.Snap("loaded").Window(2), "No label  No label", 1),
+            (std::vector<std::string>{"164.000    58.000"}))
+      << r.Snap("loaded").Window(2).Text();
+}
+
+// Names with blanks, accents (UTF-8 on the host) and 200 characters are
+// listed in the font's letters, named whole (or by start and end) under the
+// list, and open.
+TEST(FileChooserScenario, NamesWithBlanksAccentsAndTwoHundredCharactersOpen) {
+  Tree tree;
+  const std::string accented = "r\xC3\xA9sultats \xC3\xA9l\xC3\xA8ves";  // résultats élèves
+  const std::string longName(200, 'm');
+  tree.Put(accented + ".fma", testfiles::ValueFile(1, 2, {1, 2}));
+  tree.Put("my data.fma", testfiles::ValueFile(1, 2, {3, 4}));
+  tree.Put(longName + ".fma", testfiles::ValueFile(1, 2, {5, 6}));
+  // In name order: mmm..., my data, notes, r\xC3\xA9sultats..., sales.
+  play::PlayResult r = tree.Play(
+      "2O{snap list}{Enter}{snap long}{Esc}Y2O{Right}{Enter}{snap blank}{Esc}Y2O{Right}{Right}"
+      "{Right}{snap accent}{Enter}{snap accented}");
+
+  const play::ScreenText list = r.Snap("list");
+  EXPECT_EQ(Entries(list, 5),
+            (std::vector<std::string>{"mmmmmm~1", "my data", "notes", "r\u00e9sult~1", "sales"}))
+      << list.Window(2).Text();
+  EXPECT_EQ(Footer(list), std::string(12, 'm') + "..." + std::string(9, 'm') + ".fma");
+  EXPECT_EQ(Footer(r.Snap("accent")), "r\u00e9sultats \u00e9l\u00e8ves.fma");
+  // Each run loads the set chosen: its two values, in the row under the labels.
+  const struct {
+    const char *snap, *first, *second;
+  } loads[] = {
+      {"long", "5.000", "6.000"}, {"blank", "3.000", "4.000"}, {"accented", "1.000", "2.000"}};
+  for (const auto& load : loads) {
+    const std::vector<std::string> rows =
+        GridRows(r.Snap(load.snap).Window(2), "No label  No label", 1);
+    ASSERT_EQ(rows.size(), 1u) << load.snap;
+    EXPECT_EQ(rows[0].substr(0, 5), load.first) << load.snap << ": " << rows[0];
+    EXPECT_EQ(Trimmed(rows[0].substr(5)), load.second) << load.snap << ": " << rows[0];
+  }
+}
+
+// A typed directory that is not there (or is a file) lists only "..", and
+// the message line says so; the arrows stay on "..", Enter on it walks back
+// to the tree (the message goes), and Esc leaves the screen as it was.
+TEST(FileChooserScenario, AMissingDirectoryIsSaidAndDotDotWalksBack) {
+  Tree tree;
+  const struct {
+    std::string typed, shownEnd;  // the Dir line ends as the disk spells what is there
+  } cases[] = {{tree.Path("gone"), "/GONE/"}, {tree.Path("sales.fma"), "/sales.fma/"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    play::PlayResult r = tree.Play("2{snap before}OD" + c.typed +
+                                   "{Enter}{snap empty}{Down}{Right}{Enter}{snap back}{Esc}");
     const play::ScreenText empty = r.Snap("empty");
-    EXPECT_EQ(Entries(empty, 3), (std::vector<std::string>{"", "", ""})) << empty.Window(2).Text();
-    EXPECT_TRUE(EndsWith(DirLine(empty), Upper(fs::path(missing).filename().string()) + "/"))
-        << DirLine(empty);
+    EXPECT_EQ(Entries(empty, 3), (std::vector<std::string>{"..", "", ""}))
+        << empty.Window(2).Text();
+    EXPECT_TRUE(EndsWith(DirLine(empty), c.shownEnd)) << DirLine(empty);
+    EXPECT_EQ(MessageLine(empty.Window(3)), "no such directory");
+    const play::ScreenText back = r.Snap("back");
+    EXPECT_EQ(Entries(back, 4), (std::vector<std::string>{"notes", "sales", "..", "sub"}))
+        << back.Window(2).Text();
+    EXPECT_TRUE(EndsWith(DirLine(back), fs::path(tree.Path()).filename().string() + "/"))
+        << DirLine(back);
+    EXPECT_EQ(MessageLine(back.Window(3)), "");
     const play::ScreenText before = r.Snap("before");
     EXPECT_EQ(r.Window(2).Text(), before.Window(2).Text());
     EXPECT_EQ(r.Window(3).Text(), before.Window(3).Text());

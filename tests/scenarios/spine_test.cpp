@@ -142,8 +142,8 @@ TEST(SpineScenario, FirstScreenShowsFrameBannerMenuAndGreeting) {
 TEST(SpineScenario, EscAndUnacceptedKeysLeaveTheMenuAlone) {
   play::PlayResult first = play::Play("");
   // Keys outside the menu's set are not even taken: the greeting stays.
-  // Alt-F and "?" belong to the data menus, not to the main menu.
-  play::PlayResult ignored = play::Play("xq?{F1}{Ctrl-A}{Alt-F}{Down}");
+  // Alt-F belongs to the data menus, not to the main menu.
+  play::PlayResult ignored = play::Play("xq{F1}{Ctrl-A}{Alt-F}{Down}");
   EXPECT_EQ(ignored.Window(3).Text(), first.Window(3).Text());
   EXPECT_EQ(ignored.Window(2).Text(), first.Window(2).Text());
   // Esc is taken: the menu stays as it was and only the greeting goes.

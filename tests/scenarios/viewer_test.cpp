@@ -137,6 +137,27 @@ TEST(ViewerScenario, TheProgramsGuideOpensAtTheTwoVariableSection) {
   }
 }
 
+// "?" in the Main Menu opens the guide at its first line, also after a visit
+// to the Two-Variable Menu has left its name as the text to look for; Esc
+// brings the Main Menu back, and a later "?" there opens at the top again.
+TEST(ViewerScenario, TheMainMenusHelpKeyOpensTheGuideAtItsStart) {
+  play::TempDir dir;
+  const std::vector<std::string> guide = LongGuide();  // "two-variable" on line 120
+  play::PlayResult r =
+      PlayWithGuide("?{snap fresh}{Esc}{snap menu}2{Esc}?{snap after}{PgDn}{Esc}?{snap again}{Esc}",
+                    "NUMBRIX.DOC", Joined(guide), dir);
+  for (const char* snap : {"fresh", "after", "again"}) {
+    const play::ScreenText help = r.Snap(snap);
+    EXPECT_EQ(Page(help), PageFrom(1, guide)) << snap << "\n" << help.Window(2).Text();
+    EXPECT_EQ(help.Window(2).Row(HintRow), Hint) << snap;
+  }
+  EXPECT_EQ(r.Snap("menu").Window(3).Row(1), "     Main Menu     ");
+  EXPECT_EQ(r.Window(3).Row(1), "     Main Menu     ");
+  // The Two-Variable Menu still opens the guide at its own section.
+  play::PlayResult two = PlayWithGuide("?{Esc}2?", "NUMBRIX.DOC", Joined(guide), dir);
+  EXPECT_EQ(Page(two.screen), PageFrom(122, guide)) << two.Window(2).Text();
+}
+
 // On CGA 320 x 200 the plot area is 18 cells wide: the key hint is shortened
 // so that "Esc" stands beside it instead of over it.
 TEST(ViewerScenario, ANarrowWindowShortensTheKeyHint) {

@@ -39,13 +39,15 @@ TEST(MouseScenario, AClickOnAHotLetterChoosesItsItem) {
       {Click(3, 5, 7) + Click(3, 6, 3), "  Binomial Trials  "},  // "Probability", "Binomial"
       {"{Ctrl-K}" + Click(3, 6, 4), "    Color Menu     "},      // "Ctrl-Hues" is Ctrl-H
       {"{Alt-K}" + Click(3, 5, 5), "       Sizes       "},       // "Alt-Memory info" is Alt-M
-      // "Help?" in the Main Menu's list: "?" is no key there, so nothing happens.
-      {"{Ctrl-K}" + Click(3, 5, 8), "     Ctrl-Keys     "},
   };
   for (const auto& c : cases) {
     const play::PlayResult r = Play(c.keys);
     EXPECT_EQ(r.Window(3).Row(1), c.title) << c.keys << "\n" << r.Window(3).Text();
   }
+  // "Help?" in the Main Menu's Ctrl-Keys list is "?": the guide, at its start.
+  const play::PlayResult help = Play("{Ctrl-K}" + Click(3, 5, 7));
+  EXPECT_EQ(play::Trimmed(help.Window(2).Row(1)), std::string(22, ' ') + "NUMBRIX Help")
+      << help.Window(2).Text();
 }
 
 TEST(MouseScenario, ClicksElsewhereDoNothing) {

@@ -38,7 +38,7 @@ TEST(TablesScenario, TheChooserShowsCsvFilesWithTheirExtension) {
   run.dir.Write("A.CSV", "1,2\n");
   const play::PlayResult& r = run.Play("2O");
   EXPECT_TRUE(r.Contains(2, "A.CSV")) << r.Window(2).Text();
-  EXPECT_TRUE(r.Contains(2, "SAL~.CSV")) << r.Window(2).Text();
+  EXPECT_TRUE(r.Contains(2, "SA~1.CSV")) << r.Window(2).Text();
   EXPECT_TRUE(r.Contains(2, "SALES ")) << r.Window(2).Text();
 }
 

@@ -70,7 +70,7 @@ TEST(NumbrixPlay, AFailedGraphicsStartIsReportedAndEndsTheProgram) {
   play::PlayOptions options;
   options.noDisplay = true;
   play::PlayResult r = play::Play("", options);
-  EXPECT_EQ(r.exitStatus, 0);
+  EXPECT_EQ(r.exitStatus, 1);
   EXPECT_EQ(r.out, "Graphics Error: no display available\nProgram aborted.\n");
   ASSERT_TRUE(r.screen.IsConsole());
   EXPECT_EQ(r.screen.Window(0).Row(1).substr(0, 36), "Graphics Error: no display available");

@@ -113,7 +113,7 @@ TEST_F(CommandNamesTest, KeySetsOfEachContext) {
   EXPECT_FALSE(StandardKeySet.Contains(CtrlKey('G')));
 
   KeySet main = MainMenuKeySet();
-  EXPECT_EQ(main, (KeySet{CtrlKey('H'), CtrlKey('K'), CtrlKey('G'), KeyAltH, KeyAltK}));
+  EXPECT_EQ(main, (KeySet{CtrlKey('H'), CtrlKey('K'), CtrlKey('G'), KeyAltH, KeyAltK, '?'}));
 }
 
 TEST(Credits, ElevenLinesOfAtMost36Characters) {

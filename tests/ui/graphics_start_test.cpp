@@ -56,7 +56,9 @@ TEST_F(GraphicsStart, ThreeFailedTriesPrintTheErrorAndEndTheProgram) {
     StartGraphics();
     FAIL() << "StartGraphics returned";
   } catch (const platform::ProgramEnd& end) {
-    EXPECT_EQ(end.exitCode, 0);
+    // A launcher or a script must be able to tell that the program never ran.
+    EXPECT_NE(end.exitCode, 0);
+    EXPECT_EQ(end.exitCode, platform::GraphicsStartFailedExit);
     EXPECT_FALSE(end.scriptEnded);
   }
   EXPECT_EQ(backend->opens, 3);

@@ -313,14 +313,17 @@ TEST_F(RealWindow, AQuitRequestInTheDeviceQuestionEndsTheProgram) {
 }
 
 // Without any display the program cannot enter graphics mode: it says so on
-// the terminal and ends with exit code 0.
+// the terminal, says what to check, and ends with exit status 1.
 TEST(NoDisplay, TheGraphicsErrorIsPrintedAndTheProgramEnds) {
   play::TempDir dir;
   xtest::Process program;
   ASSERT_TRUE(program.Start({NUMBRIX_BIN}, dir.Path(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
                             dir.File("out"), dir.File("err")));
-  EXPECT_EQ(program.Wait(20000), 0);
-  EXPECT_EQ(dir.Read("out"), "Graphics Error: no display to open a window on\nProgram aborted.\n");
+  EXPECT_EQ(program.Wait(20000), 1);
+  EXPECT_EQ(dir.Read("out"),
+            "Graphics Error: no display to open a window on\nProgram aborted.\n"
+            "Check that it runs on a desktop (DISPLAY or WAYLAND_DISPLAY names a display),\n"
+            "or use numbrix-play, which runs the program without a window.\n");
 }
 
 }  // namespace
