@@ -85,17 +85,20 @@ void Check() {
   if (redCount + blueCount < sampleSize) MessageNumber = 36;
 }
 
-// A parameter entry with its fall-back; the table is no longer valid.
+// A parameter entry with its fall-back, which stays within the entry's bounds
+// (an empty urn falls back to a sample of 0); the table is no longer valid.
 void ReadParameter(int c1, int c2, int row, int16_t hi, int16_t fallBack, int16_t& value) {
   value = NumberEntry(c1, c2, row, 0, hi);
-  if (MessageNumber != 0) value = fallBack;
+  if (MessageNumber != 0) value = std::min(fallBack, hi);
   DistributionTable.Valid = false;
 }
 
+// Lo x is raised to the least number of reds a sample can hold, but never
+// above Hi x, the entry's upper bound.
 void ReadLoX() {
   DistributionTableRecord& t = DistributionTable;
   const int16_t least = static_cast<int16_t>(std::max(sampleSize - blueCount, 0));
-  if (!EnterLoX(0, t.HiX) || t.LoX < least) t.LoX = least;
+  if (!EnterLoX(0, t.HiX) || t.LoX < least) t.LoX = std::min(least, t.HiX);
 }
 
 bool Letter(uint8_t key) {
@@ -112,7 +115,8 @@ bool Letter(uint8_t key) {
                     sampleSize);
       return true;
     case 'H':
-      if (!EnterHiX(1, sampleSize)) t.HiX = sampleSize;
+      // A sample of 0 has Hi x 0 as its only value.
+      if (!EnterHiX(std::min<int16_t>(1, sampleSize), sampleSize)) t.HiX = sampleSize;
       return true;
     case 'L':
       ReadLoX();
