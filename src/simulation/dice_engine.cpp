@@ -17,7 +17,11 @@
 
 namespace {
 
-constexpr int kDisplayColumns = 56;
+// The one-trial display wraps at the width of the plot window it is written
+// in (56 columns in the 640-pixel layouts, 18 in the 320-pixel ones).
+int DisplayColumns() {
+  return ScreenWindow[PlotWindow].columns;
+}
 
 // Flags of the values 0..250 that are "set" when they hold the current stamp.
 struct StampedFlags {
@@ -70,7 +74,7 @@ void NewDisplayLine() {
 void PrintValue(int v) {
   const std::string digits = std::to_string(v);
   const int n = static_cast<int>(digits.size());
-  if (deal.column + n > kDisplayColumns) NewDisplayLine();
+  if (deal.column + n > DisplayColumns()) NewDisplayLine();
   PrintText(digits + " ");
   deal.column += n + 1;
 }
@@ -193,7 +197,7 @@ int64_t DiceExperiment() {
   const int64_t result =
       SimulationRun.Kind == SimulationKind::Cards ? DrawsOf<true>() : DrawsOf<false>();
   if (SimulationRun.OneTrialDisplay) {
-    if (deal.column > kDisplayColumns - 1) NewDisplayLine();
+    if (deal.column > DisplayColumns() - 1) NewDisplayLine();
     if (SimulationRun.Wait != WaitMode::Off) {
       PrintText("* ");
       deal.column += 2;
