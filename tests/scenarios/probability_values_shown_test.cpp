@@ -1,12 +1,15 @@
 // What the probability windows show stays true to what they show it for: a
 // failed graph print says so, the range probability is that of the range on
 // the screen, the normal area stays while its shaded curve does, and every
-// fall-back of an entry stays within the entry's bounds.
+// fall-back of an entry stays within the entry's bounds, and a pull-down
+// window closed over a listing gives the listing back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/png_writer.h"
 #include "support/play.h"
 
 namespace {
@@ -140,6 +143,38 @@ TEST(ProbabilityFallBacks, StayWithinTheirBounds) {
     EXPECT_EQ(MenuRow(r, c.row), c.text);
     EXPECT_EQ(MessageLine(r), c.message);
   }
+}
+
+std::vector<uint32_t> Pixels(const std::string& png) {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  std::string error;
+  EXPECT_TRUE(pngfile::ReadRgb(png, width, height, pixels, error)) << error;
+  return pixels;
+}
+
+// A listing drawn over the plot area hides an open pull-down window: closing
+// the window then leaves the listing as it is (text and pixels), and opening
+// it again shows the graph it held.
+TEST(PullDownOverAListing, ClosingRestoresWhatItCovered) {
+  play::TempDir dir;
+  play::PlayOptions options;
+  options.workDir = dir.Path();
+  options.pngPath = dir.File("closed.png");
+  const std::string open = "{Ctrl-G}V24PB{F1}{Ctrl-D}{wait}{snap graph}{Ctrl-T}{Esc}";
+  const play::PlayResult r =
+      Played(open + "{snap listing}{Ctrl-F1}{snap closed}{F1}{snap again}{Ctrl-F1}", options);
+  const play::ScreenText listing = r.Snap("listing"), closed = r.Snap("closed");
+  EXPECT_TRUE(listing.Contains(2, "Binomial b(12,0.750;x)"));
+  EXPECT_EQ(closed.Window(2).Text(), listing.Window(2).Text());
+  EXPECT_EQ(Pixels(dir.File("closed.png")), Pixels(dir.File("listing.png")));
+  // F1 brings the graph back over the listing, Ctrl-F1 takes it away again.
+  const play::ScreenText again = r.Snap("again");
+  EXPECT_TRUE(again.Contains(2, "minX: 4")) << again.Window(2).Text();
+  EXPECT_TRUE(again.Contains(2, "Mean:   9.0000")) << again.Window(2).Text();
+  EXPECT_TRUE(again.Contains(2, "0.750;x)")) << "the listing stays beside the window";
+  EXPECT_EQ(r.Window(2).Text(), listing.Window(2).Text());
+  EXPECT_EQ(Pixels(options.pngPath), Pixels(dir.File("listing.png")));
 }
 
 }  // namespace
