@@ -8,21 +8,25 @@
 #include "formula/numlib.h"
 #include "probability/distribution_table.h"
 #include "probability/problem_window.h"
+#include "probability/wide_real.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 
+// The product runs in WideReal: its thousands of factors (999 reds and 999
+// blues) would otherwise leave a unit off in the 16th decimal now and then.
 long double HypergeometricTerm(int a, int b, int c, int x) {
   const int d = a + b;
   const int n = 2 * x > a ? a - x : x;
   const int m = 2 * (c - x) > b ? b - (c - x) : c - x;
   const int t = 2 * c > d ? d - c : c;
-  long double r = 1;
+  const WideReal huge = HugeLimit, tiny = TinyLimit;
+  WideReal r = 1;
   int i = 0, j = 0, k = 0;
   while (k < n || j < m || i < t) {
     const int before = i + j + k;
-    if (k < n && r < HugeLimit) r = r * (a - k) / (n - k), ++k;
-    if (j < m && r < HugeLimit) r = r * (b - j) / (m - j), ++j;
-    if (i < t && r > TinyLimit) r = r * (t - i) / (d - i), ++i;
+    if (k < n && r < huge) r = r * (a - k) / (n - k), ++k;
+    if (j < m && r < huge) r = r * (b - j) / (m - j), ++j;
+    if (i < t && r > tiny) r = r * (t - i) / (d - i), ++i;
     // Both limits passed at once cannot happen within the urn's bounds; should
     // it, the remaining factors are taken as they come rather than loop.
     if (i + j + k == before) {
@@ -31,7 +35,7 @@ long double HypergeometricTerm(int a, int b, int c, int x) {
       if (i < t) r = r * (t - i) / (d - i), ++i;
     }
   }
-  return r;
+  return static_cast<long double>(r);
 }
 
 void ComputeHypergeometric(int16_t reds, int16_t blues, int16_t sample) {
