@@ -44,7 +44,9 @@ BarRange FindBarRange() {
 // (3.5 rows for the usual three) and 1.5 rows above the highest bar.
 void SetDistributionRange(const BarRange& r, int textRows) {
   const long double span = r.hi - r.lo, rows = ScreenWindow[PlotWindow].rows;
-  const long double below = textRows + 0.5L, barRows = rows - below - 1.5L;
+  // Every window has room for at least a row of bars (the smallest, a
+  // quarter of the 320 x 200 plot area, has 12 rows).
+  const long double below = textRows + 0.5L, barRows = std::max(rows - below - 1.5L, 1.0L);
   PlotRange.XMin = r.lo - 0.05L * span;
   PlotRange.XMax = r.hi + 0.05L * span;
   PlotRange.YMin = -below * r.maxP / barRows;
