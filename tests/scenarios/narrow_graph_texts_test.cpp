@@ -21,13 +21,18 @@ std::vector<std::string> LastRows(const play::WindowText& w, int count) {
   return rows;
 }
 
+// Mode 0 of a 320 x 200 display.
+play::PlayOptions NarrowDisplay(char device = 'C') {
+  play::PlayOptions options;
+  options.device = device;
+  options.mode = 0;
+  return options;
+}
+
 TEST(NarrowGraphTexts, MeanAndDeviationFitBesideTheMode) {
   // First success with p = 0.4: mean 2.5 (fewer digits beside "Mode: 1"),
   // deviation sqrt(0.6) / 0.4.
-  play::PlayOptions options;
-  options.device = 'C';
-  options.mode = 0;
-  const play::PlayResult r = play::Play("PWBP0.4{Enter}{Ctrl-D}{wait}", options);
+  const play::PlayResult r = play::Play("PWBP0.4{Enter}{Ctrl-D}{wait}", NarrowDisplay());
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   const play::WindowText& w = r.Window(2);
   ASSERT_EQ(w.columns, 18);
@@ -58,10 +63,7 @@ TEST(NarrowGraphTexts, PairsThatDoNotFitTakeTwoRows) {
   for (char device : {'C', 'M', 'A'}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(1, device) + " " + c.keys);
-      play::PlayOptions options;
-      options.device = device;
-      options.mode = 0;
-      const play::PlayResult r = play::Play(c.keys, options);
+      const play::PlayResult r = play::Play(c.keys, NarrowDisplay(device));
       ASSERT_EQ(r.exitStatus, 0) << r.err;
       const play::WindowText& w = r.Window(2);
       ASSERT_EQ(w.columns, 18);
@@ -77,11 +79,10 @@ TEST(NarrowGraphTexts, TheWideWindowKeepsThePairsOnOneRow) {
   const play::PlayResult r = play::Play("PBN1000{Enter}P0.5{Enter}{Ctrl-D}{wait}");
   ASSERT_EQ(r.exitStatus, 0) << r.err;
   const play::WindowText& w = r.Window(2);
-  EXPECT_EQ(LastRows(w, 3),
-            (std::vector<std::string>{
-                "minX: 445" + std::string(w.columns - 19, ' ') + "maxX: 555",
-                "Mean: 500.0000" + std::string(w.columns - 24, ' ') + "Mode: 500",
-                "Standard Dev:   15.81139"}))
+  EXPECT_EQ(LastRows(w, 3), (std::vector<std::string>{
+                                "minX: 445" + std::string(w.columns - 19, ' ') + "maxX: 555",
+                                "Mean: 500.0000" + std::string(w.columns - 24, ' ') + "Mode: 500",
+                                "Standard Dev:   15.81139"}))
       << w.Text();
 }
 
