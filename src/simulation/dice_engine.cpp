@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -96,9 +97,18 @@ int64_t Statistic(StatisticKind kind, int64_t sum, int64_t product, int low, int
   return sum;
 }
 
+// The summary on the last row, or on the last rows where it is wider than
+// the window.
 void WriteSummary(int64_t result) {
-  BeginSummaryLine(ScreenWindow[PlotWindow].columns);
-  PrintText(DiceSummary(result, deal.waitCount));
+  const int columns = ScreenWindow[PlotWindow].columns, last = ScreenWindow[PlotWindow].rows;
+  const std::vector<std::string> rows = SummaryRows(DiceSummary(result, deal.waitCount), columns);
+  BeginSummaryLine(columns);
+  const int first = last - static_cast<int>(rows.size()) + 1;
+  for (int row = first; row <= last; ++row) {
+    ClearCells(1, row, columns, row);
+    MoveToCell(1, row);
+    PrintText(rows[row - first]);
+  }
 }
 
 }  // namespace
@@ -282,6 +292,29 @@ void RunDiceTrials(int64_t target) {
   } else {
     RunUndisplayedTrialsOf<false>(target);
   }
+}
+
+std::vector<std::string> SummaryRows(const std::string& summary, int columns) {
+  std::vector<std::string> rows;
+  std::string rest = summary;
+  while (static_cast<int>(rest.size()) > columns) {
+    // The last gap of two blanks or more that leaves a row within the
+    // columns, else the last blank that does.
+    size_t cut = std::string::npos;
+    for (size_t i = 1; i <= static_cast<size_t>(columns) && i < rest.size(); ++i) {
+      if (rest[i] == ' ' && rest[i - 1] == ' ') cut = i - 1;
+    }
+    if (cut == std::string::npos) {
+      cut = rest.rfind(' ', static_cast<size_t>(columns));
+      if (cut == std::string::npos || cut == 0) break;  // one word wider than the window
+    }
+    while (cut > 0 && rest[cut - 1] == ' ') --cut;
+    rows.push_back(rest.substr(0, cut));
+    const size_t next = rest.find_first_not_of(' ', cut);
+    rest = next == std::string::npos ? std::string() : rest.substr(next);
+  }
+  rows.push_back(rest);
+  return rows;
 }
 
 std::string DiceSummary(int64_t result, int64_t waitCount) {

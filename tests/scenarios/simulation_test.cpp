@@ -214,6 +214,22 @@ TEST(SimulationScenario, TheOneTrialDisplayWrapsAtTheWindowsWidth) {
   }
 }
 
+// A summary wider than the 18 columns takes the last two rows, broken before
+// "took", and its count is that of the experiments shown (a "*" after each).
+TEST(SimulationScenario, ANarrowWindowShowsTheWholeSummary) {
+  play::PlayOptions options;
+  options.device = 'C';
+  options.mode = 0;
+  play::PlayResult r = PlaySim("SRWV7{Enter}O{wait}", options);
+  const play::WindowText& plot = r.Window(2);
+  EXPECT_EQ(Trimmed(plot.Row(plot.rows - 1)), "sum vals: 7") << plot.Text();
+  int stars = 0;
+  for (int row = 1; row < plot.rows - 1; ++row)
+    for (const std::string& w : Words(plot.Row(row))) stars += w == "*";
+  const std::string count = std::to_string(stars);
+  EXPECT_EQ(SummaryLine(r.screen), "took " + count + (stars == 1 ? " try" : " tries"));
+}
+
 // On the 18 columns of the 320-pixel displays the frequency table keeps its
 // three columns: value, count and a percentage that is the count's share.
 TEST(SimulationScenario, TheFrequencyTableKeepsEveryColumnWhenNarrow) {
