@@ -48,6 +48,14 @@ void ExpectRows(const play::ScreenText& screen, const RowTexts& rows) {
   for (const auto& [row, text] : rows) EXPECT_EQ(Row(screen, 3, row), text) << "row " << row;
 }
 
+// Mode 0 of the 320 x 200 CGA display: an 18-column plot window.
+play::PlayOptions NarrowDisplay() {
+  play::PlayOptions options;
+  options.device = 'C';
+  options.mode = 0;
+  return options;
+}
+
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> words;
@@ -217,10 +225,7 @@ TEST(SimulationScenario, TheOneTrialDisplayWrapsAtTheWindowsWidth) {
 // A summary wider than the 18 columns takes the last two rows, broken before
 // "took", and its count is that of the experiments shown (a "*" after each).
 TEST(SimulationScenario, ANarrowWindowShowsTheWholeSummary) {
-  play::PlayOptions options;
-  options.device = 'C';
-  options.mode = 0;
-  play::PlayResult r = PlaySim("SRWV7{Enter}O{wait}", options);
+  play::PlayResult r = PlaySim("SRWV7{Enter}O{wait}", NarrowDisplay());
   const play::WindowText& plot = r.Window(2);
   EXPECT_EQ(Trimmed(plot.Row(plot.rows - 1)), "sum vals: 7") << plot.Text();
   int stars = 0;
@@ -233,10 +238,7 @@ TEST(SimulationScenario, ANarrowWindowShowsTheWholeSummary) {
 // On the 18 columns of the 320-pixel displays the frequency table keeps its
 // three columns: value, count and a percentage that is the count's share.
 TEST(SimulationScenario, TheFrequencyTableKeepsEveryColumnWhenNarrow) {
-  play::PlayOptions options;
-  options.device = 'C';
-  options.mode = 0;
-  play::PlayResult r = PlaySim("SRT700{Enter}{wait}F", options);
+  play::PlayResult r = PlaySim("SRT700{Enter}{wait}F", NarrowDisplay());
   const play::WindowText& list = r.Window(2);
   ASSERT_EQ(list.columns, 18);
   EXPECT_EQ(list.Row(1), "val freq       pct");
