@@ -3,44 +3,42 @@
 // the buffer keeps the screen under it.
 #include "plot/pulldown.h"
 
-#include <utility>
-
 #include "platform/graphics.h"
 #include "plot/plot_frame.h"
 #include "ui/graphics_start.h"
 #include "ui/layout.h"
+#include "ui/pulldown_pictures.h"
 #include "ui/toolkit.h"
-
-bool PullDownOpen[10] = {};
 
 namespace {
 
 constexpr int kFirstPullDown = 5, kLastPullDown = 8;
 
-// Saves the selected window's screen into the spare buffer, puts the window's
-// buffer on the screen and lets the two buffers change places.
-void ExchangePicture(int window) {
-  const ScreenWindowRecord& w = ScreenWindow[window];
-  gfx::GetImage(0, 0, w.width1, w.height1, PullDownSparePicture);
-  gfx::PutImage(0, 0, PullDownPictures[window], gfx::WriteMode::Copy);
-  std::swap(PullDownSparePicture, PullDownPictures[window]);
-}
-
+// An F-key for a window that is open only makes it the PlotWindow, and brings
+// it back on top when a larger window has hidden it.
 void OpenPullDown(int window) {
   PlotWindow = window;
   UpdatePlotFrame();
-  if (PullDownOpen[window]) return;
-  ExchangePicture(window);
-  gfx::SetColour(HiliteColour);
-  gfx::Rectangle(0, 0, ScreenWindow[window].width1, ScreenWindow[window].height1);
+  if (PullDownOpen[window]) {
+    UncoverPullDown(window);
+    return;
+  }
+  ExchangePullDownPicture(window);
+  DrawPullDownFrame(window);
   gfx::SetColour(TextColour);
   PullDownOpen[window] = true;
 }
 
+// A hidden window leaves the screen as it is: what hid it is what it covers
+// now, and its buffer already holds its picture for the next opening.
 void ClosePullDown(int window) {
   if (!PullDownOpen[window]) return;
-  SelectWindow(window);
-  ExchangePicture(window);
+  if (PullDownCovered[window]) {
+    PullDownCovered[window] = false;
+  } else {
+    SelectWindow(window);
+    ExchangePullDownPicture(window);
+  }
   PullDownOpen[window] = false;
   PlotWindow = 2;
   for (int w = kFirstPullDown; w <= kLastPullDown; ++w) {
@@ -53,6 +51,7 @@ void ClosePullDown(int window) {
 
 void ClosePullDownWindows() {
   for (bool& open : PullDownOpen) open = false;
+  for (bool& covered : PullDownCovered) covered = false;
 }
 
 void PullDownWindowKey(uint8_t key) {

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-// Per window 5..8: the window is laid over the plot area.
-extern bool PullDownOpen[10];
+#include "ui/pulldown_pictures.h"
 
 // Marks every pull-down window closed (a new graphics pass has drawn its
 // screen afresh and prepared new pictures).

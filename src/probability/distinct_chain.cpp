@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-const long double DistinctCountChain::FlushLimit = expl(-5000.0L);
+const WideReal DistinctCountChain::FlushLimit = expl(-5000.0L);
 
 DistinctCountChain::DistinctCountChain(int k, int cap)
-    : k_(k), invK_(1.0L / k), cap_(cap), q_(cap + 1, 0.0L) {
+    : k_(k), invK_(WideReal(1) / k), cap_(cap), q_(cap + 1, WideReal(0)) {
   q_[0] = 1;
 }
 
@@ -15,15 +15,15 @@ void DistinctCountChain::Draw() {
   if (high_ < cap_) ++high_;
   // Downwards, so q(j - 1) is still the value before this draw.
   // j and k - j + 1 kept as reals, so the loop converts no integers.
-  long double seen = high_, unseen = k_ - high_ + 1;
+  WideReal seen = high_, unseen = k_ - high_ + 1;
   for (int j = high_; j > low_; --j, seen -= 1, unseen += 1)
     q_[j] = (q_[j] * seen + q_[j - 1] * unseen) * invK_;
   q_[low_] = q_[low_] * low_ * invK_;
   while (low_ < high_ && q_[low_] < FlushLimit) q_[low_++] = 0;
 }
 
-long double DistinctCountChain::SumBelow(int j) const {
-  long double s = 0;
+WideReal DistinctCountChain::SumBelow(int j) const {
+  WideReal s = 0;
   for (int i = low_; i < j && i <= high_; ++i) s += q_[i];
   return s;
 }

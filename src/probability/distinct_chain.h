@@ -10,9 +10,14 @@
 // stops just short of it). Values below FlushLimit are set to 0 so the chain
 // never works in subnormal numbers; what is lost that way is below 1e-2100 per
 // step, far under the TinyLimit at which the tables stop storing values.
+//
+// The chain works in WideReal: in extended reals the 2400 draws of 400 types
+// put 1 in 65 of the values one unit off in their 16th decimal.
 #pragma once
 
 #include <vector>
+
+#include "probability/wide_real.h"
 
 class DistinctCountChain {
  public:
@@ -22,16 +27,16 @@ class DistinctCountChain {
 
   void Draw();  // one more draw
   int Draws() const { return draws_; }
-  long double At(int j) const { return j < low_ || j > high_ ? 0.0L : q_[j]; }
+  WideReal At(int j) const { return j < low_ || j > high_ ? WideReal(0) : q_[j]; }
   // The probability of a state below j.
-  long double SumBelow(int j) const;
+  WideReal SumBelow(int j) const;
   int Low() const { return low_; }  // states outside Low()..High() are 0
   int High() const { return high_; }
 
-  static const long double FlushLimit;  // e^-5000
+  static const WideReal FlushLimit;  // e^-5000
 
  private:
-  long double k_, invK_;
+  WideReal k_, invK_;
   int cap_, low_ = 0, high_ = 0, draws_ = 0;
-  std::vector<long double> q_;
+  std::vector<WideReal> q_;
 };

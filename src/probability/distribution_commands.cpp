@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "help/textlist.h"
 #include "plot/plot_draw.h"
@@ -39,13 +40,17 @@ BarRange FindBarRange() {
   return r;
 }
 
-// The frame leaves 3.5 text rows below the axis and 1.5 above the highest bar.
-void SetDistributionRange(const BarRange& r) {
+// The frame leaves half a text row more than the texts take below the axis
+// (3.5 rows for the usual three) and 1.5 rows above the highest bar.
+void SetDistributionRange(const BarRange& r, int textRows) {
   const long double span = r.hi - r.lo, rows = ScreenWindow[PlotWindow].rows;
+  // Every window has room for at least a row of bars (the smallest, a
+  // quarter of the 320 x 200 plot area, has 12 rows).
+  const long double below = textRows + 0.5L, barRows = std::max(rows - below - 1.5L, 1.0L);
   PlotRange.XMin = r.lo - 0.05L * span;
   PlotRange.XMax = r.hi + 0.05L * span;
-  PlotRange.YMin = 3.5L * r.maxP / (5 - rows);
-  PlotRange.YMax = (rows - 3.5L) * r.maxP / (rows - 5);
+  PlotRange.YMin = -below * r.maxP / barRows;
+  PlotRange.YMax = (rows - below) * r.maxP / barRows;
   SetPlotFrameFromRange();
 }
 
@@ -63,29 +68,60 @@ void DrawBars(const BarRange& r) {
   gfx::SetColour(TextColour);
 }
 
-// "label value" at the start of a row and "label value" ending in the last
-// column but one.
-void WriteTextRow(int row, const std::string& left, const std::string& label, int value) {
-  const int columns = ScreenWindow[PlotWindow].columns;
-  const std::string right = label + std::to_string(value);
-  MoveToCell(1, row);
-  WriteHot(left);
-  if (!label.empty()) {
-    MoveToCell(columns - static_cast<int>(right.size()), row);
-    WriteHot(right);
+// One row of the texts under the bars: a text at its start and, when there is
+// one, a second text ending in the last column but one.
+struct TextRow {
+  std::string left, right;
+};
+
+// Whether the pair fits on one row with a blank between them.
+bool FitsBeside(const std::string& left, const std::string& right, int columns) {
+  return static_cast<int>(left.size() + 1 + right.size()) <= columns - 1;
+}
+
+// The pair on one row where it fits (the mean with all its digits), else each
+// text on a row of its own, from the row's start.
+void AddPair(std::vector<TextRow>& rows, const std::string& left, const std::string& right,
+             int columns) {
+  if (FitsBeside(left, right, columns)) {
+    rows.push_back({left, right});
+  } else {
+    rows.push_back({left, ""});
+    rows.push_back({right, ""});
   }
 }
 
-// In a narrow window the mean keeps a blank before "Mode: " and the standard
-// deviation ends at the window's edge: shortened there, never cut.
-void WriteGraphTexts(const BarRange& r) {
+// minX and maxX, Mean and Mode, each pair on one row as the wide windows have
+// them, or on two rows where a window is too narrow for the pair: no number
+// is drawn over another. The mean stays beside the mode while it shows there
+// as a number (with fewer digits where it must), else it takes a row of its
+// own. The standard deviation is shortened to the window's edge, never cut.
+std::vector<TextRow> GraphTexts(const BarRange& r) {
   const DistributionTableRecord& t = DistributionTable;
+  const int columns = ScreenWindow[PlotWindow].columns;
+  std::vector<TextRow> rows;
+  AddPair(rows, "minX: " + std::to_string(r.lo), "maxX: " + std::to_string(r.hi), columns);
+  const std::string mode = "Mode: " + std::to_string(t.Mode);
+  const std::string besideMode = FitReal(t.Mean, 8, 4, columns - static_cast<int>(mode.size()) - 8);
+  if (!besideMode.empty() && besideMode.find('*') == std::string::npos)
+    rows.push_back({"Mean: " + besideMode, mode});
+  else
+    AddPair(rows, "Mean: " + FitReal(t.Mean, 8, 4, columns - 6), mode, columns);
+  rows.push_back({"Standard Dev: " + FitReal(t.StandardDeviation, 10, 5, columns - 14), ""});
+  return rows;
+}
+
+void WriteGraphTexts(const std::vector<TextRow>& texts) {
   const int rows = ScreenWindow[PlotWindow].rows, columns = ScreenWindow[PlotWindow].columns;
-  const int modeLength = static_cast<int>(("Mode: " + std::to_string(t.Mode)).size());
-  WriteTextRow(rows - 2, "minX: " + std::to_string(r.lo), "maxX: ", r.hi);
-  WriteTextRow(rows - 1, "Mean: " + FitReal(t.Mean, 8, 4, columns - modeLength - 8),
-               "Mode: ", t.Mode);
-  WriteTextRow(rows, "Standard Dev: " + FitReal(t.StandardDeviation, 10, 5, columns - 14), "", 0);
+  int row = rows - static_cast<int>(texts.size());
+  for (const TextRow& text : texts) {
+    ++row;
+    MoveToCell(1, row);
+    WriteHot(text.left);
+    if (text.right.empty()) continue;
+    MoveToCell(columns - static_cast<int>(text.right.size()), row);
+    WriteHot(text.right);
+  }
 }
 
 }  // namespace
@@ -100,9 +136,10 @@ void DrawDistribution() {
     MessageNumber = 38;
     return;
   }
-  SetDistributionRange(r);
+  const std::vector<TextRow> texts = GraphTexts(r);
+  SetDistributionRange(r, static_cast<int>(texts.size()));
   DrawBars(r);
-  WriteGraphTexts(r);
+  WriteGraphTexts(texts);
   HasGraph[PlotWindow] = true;
 }
 

@@ -8,21 +8,25 @@
 #include "formula/numlib.h"
 #include "probability/distribution_table.h"
 #include "probability/problem_window.h"
+#include "probability/wide_real.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 
+// The product runs in WideReal: its thousands of factors (999 reds and 999
+// blues) would otherwise leave a unit off in the 16th decimal now and then.
 long double HypergeometricTerm(int a, int b, int c, int x) {
   const int d = a + b;
   const int n = 2 * x > a ? a - x : x;
   const int m = 2 * (c - x) > b ? b - (c - x) : c - x;
   const int t = 2 * c > d ? d - c : c;
-  long double r = 1;
+  const WideReal huge = HugeLimit, tiny = TinyLimit;
+  WideReal r = 1;
   int i = 0, j = 0, k = 0;
   while (k < n || j < m || i < t) {
     const int before = i + j + k;
-    if (k < n && r < HugeLimit) r = r * (a - k) / (n - k), ++k;
-    if (j < m && r < HugeLimit) r = r * (b - j) / (m - j), ++j;
-    if (i < t && r > TinyLimit) r = r * (t - i) / (d - i), ++i;
+    if (k < n && r < huge) r = r * (a - k) / (n - k), ++k;
+    if (j < m && r < huge) r = r * (b - j) / (m - j), ++j;
+    if (i < t && r > tiny) r = r * (t - i) / (d - i), ++i;
     // Both limits passed at once cannot happen within the urn's bounds; should
     // it, the remaining factors are taken as they come rather than loop.
     if (i + j + k == before) {
@@ -31,7 +35,7 @@ long double HypergeometricTerm(int a, int b, int c, int x) {
       if (i < t) r = r * (t - i) / (d - i), ++i;
     }
   }
-  return r;
+  return static_cast<long double>(r);
 }
 
 void ComputeHypergeometric(int16_t reds, int16_t blues, int16_t sample) {
@@ -85,17 +89,20 @@ void Check() {
   if (redCount + blueCount < sampleSize) MessageNumber = 36;
 }
 
-// A parameter entry with its fall-back; the table is no longer valid.
+// A parameter entry with its fall-back, which stays within the entry's bounds
+// (an empty urn falls back to a sample of 0); the table is no longer valid.
 void ReadParameter(int c1, int c2, int row, int16_t hi, int16_t fallBack, int16_t& value) {
   value = NumberEntry(c1, c2, row, 0, hi);
-  if (MessageNumber != 0) value = fallBack;
+  if (MessageNumber != 0) value = std::min(fallBack, hi);
   DistributionTable.Valid = false;
 }
 
+// Lo x is raised to the least number of reds a sample can hold, but never
+// above Hi x, the entry's upper bound.
 void ReadLoX() {
   DistributionTableRecord& t = DistributionTable;
   const int16_t least = static_cast<int16_t>(std::max(sampleSize - blueCount, 0));
-  if (!EnterLoX(0, t.HiX) || t.LoX < least) t.LoX = least;
+  if (!EnterLoX(0, t.HiX) || t.LoX < least) t.LoX = std::min(least, t.HiX);
 }
 
 bool Letter(uint8_t key) {
@@ -112,7 +119,8 @@ bool Letter(uint8_t key) {
                     sampleSize);
       return true;
     case 'H':
-      if (!EnterHiX(1, sampleSize)) t.HiX = sampleSize;
+      // A sample of 0 has Hi x 0 as its only value.
+      if (!EnterHiX(std::min<int16_t>(1, sampleSize), sampleSize)) t.HiX = sampleSize;
       return true;
     case 'L':
       ReadLoX();

@@ -27,8 +27,10 @@ bool DiceMatchingTable(int n, int k, ProbabilityRow p, StopPoll stop) {
     chain.Draw();
     if (StopWanted(stop)) return false;
   }
-  for (int x = chain.Low(); x <= chain.High(); ++x)
-    if (x >= 1 && chain.At(x) >= TinyLimit) p[x] = chain.At(x);
+  for (int x = chain.Low(); x <= chain.High(); ++x) {
+    const long double q = static_cast<long double>(chain.At(x));
+    if (x >= 1 && q >= TinyLimit) p[x] = q;
+  }
   return true;
 }
 

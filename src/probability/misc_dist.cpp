@@ -11,18 +11,21 @@ namespace {
 // What has been absorbed and what is alive add up to 1; the smaller of the two
 // is the precise one, and the sum over the alive states is formed only then.
 template <class Alive>
-long double Cumulative(long double absorbed, Alive alive) {
-  return absorbed < 0.5L ? absorbed : 1 - alive();
+long double Cumulative(WideReal absorbed, Alive alive) {
+  return static_cast<long double>(absorbed < WideReal(0.5L) ? absorbed : 1 - alive());
 }
 
-// The chain of rolls before a value has come up m times.
+// The chain of rolls before a value has come up m times, in the chains'
+// working precision.
 class CoincidenceChain {
  public:
-  CoincidenceChain(int k, int m) : k_(k), invK_(1.0L / k), m_(m), t_(k + 1, 0.0L) { t_[0] = 1; }
+  CoincidenceChain(int k, int m) : k_(k), invK_(WideReal(1) / k), m_(m), t_(k + 1, WideReal(0)) {
+    t_[0] = 1;
+  }
 
   // One more roll; returns the probability that it ends the wait.
-  long double Roll() {
-    long double ended = 0;
+  WideReal Roll() {
+    WideReal ended = 0;
     if (m_ == 2) {
       // State: rolls_ different values so far, held in t_[0].
       ended = t_[0] * rolls_ * invK_;
@@ -33,8 +36,9 @@ class CoincidenceChain {
       ended *= invK_;
       // Downwards, so t_[b - 1] is still the value before this roll.
       for (int b = HighB(rolls_ + 1); b >= LowB(rolls_ + 1); --b) {
-        long double stay = b <= high && b >= low ? t_[b] * (k_ - rolls_ + b) : 0;
-        long double pair = b - 1 >= low && b - 1 <= high ? t_[b - 1] * (rolls_ - 2 * b + 2) : 0;
+        WideReal stay = b <= high && b >= low ? t_[b] * (k_ - rolls_ + b) : WideReal(0);
+        WideReal pair =
+            b - 1 >= low && b - 1 <= high ? t_[b - 1] * (rolls_ - 2 * b + 2) : WideReal(0);
         t_[b] = (stay + pair) * invK_;
         if (t_[b] < DistinctCountChain::FlushLimit) t_[b] = 0;
       }
@@ -44,9 +48,9 @@ class CoincidenceChain {
     return ended;
   }
 
-  long double Alive() const {
+  WideReal Alive() const {
     if (m_ == 2) return t_[0];
-    long double s = 0;
+    WideReal s = 0;
     for (int b = LowB(rolls_); b <= HighB(rolls_); ++b) s += t_[b];
     return s;
   }
@@ -58,9 +62,9 @@ class CoincidenceChain {
   int HighB(int t) const { return std::min(t / 2, k_); }
 
   int k_;
-  long double invK_;
+  WideReal invK_;
   int m_, rolls_ = 0;
-  std::vector<long double> t_;
+  std::vector<WideReal> t_;
 };
 
 }  // namespace
@@ -71,7 +75,7 @@ int CoincidenceLargestX(int k, int m) {
 
 bool DiceCoincidenceTable(int k, int m, int lo, int hi, ProbabilityRow p, StopPoll stop) {
   CoincidenceChain chain(k, m);
-  long double absorbed = 0;
+  WideReal absorbed = 0;
   for (int x = 1; x <= hi; ++x) {
     absorbed += chain.Roll();
     if (x < lo) continue;

@@ -39,6 +39,23 @@ struct NormalParameters {
 };
 NormalParameters normal;
 
+// The area of the shaded curve: shown in the cumulative field for as long as
+// the picture it belongs to stays in its window (a print, the colours or a
+// key list leave it; bars, the banner or an edit of the values take it away).
+struct ShownArea {
+  bool shown = false;
+  int window = 2;
+  long double area = 0;
+};
+ShownArea shownArea;
+
+constexpr const char* CurveTitle = "Std Normal Curve";
+
+bool CurveStillShown() {
+  return shownArea.shown && HasGraph[shownArea.window] &&
+         DistributionTable.GraphTitle == CurveTitle;
+}
+
 constexpr int MeanRow = 5, SigmaRow = 6;
 
 // The standard normal curve over -4..4 and the lines that close the range's
@@ -108,31 +125,35 @@ void ShowNormalArea() {
     return;
   }
   DrawShadedNormalCurve(z1, z2);
-  DistributionTable.GraphTitle = "Std Normal Curve";
-  const long double area = NormalArea(z1, z2);
+  DistributionTable.GraphTitle = CurveTitle;
+  shownArea = {true, PlotWindow, NormalArea(z1, z2)};
   // "done" stays pending, so that the window's next pass shows it beside the
   // area instead of clearing it at once.
   MessageNumber = 37;
-  SelectWindow(MenuWindow);
-  WriteRealField(4, 13, RangeProbabilityRow, 10, 8, area);
 }
 
+// The four values, and the area while its curve is shown (else the field is
+// cleared).
 void WriteFields() {
   WriteRealField(9, 17, MeanRow, 9, 5, normal.mean);
   WriteRealField(9, 17, SigmaRow, 9, 5, normal.sigma);
   WriteRealField(RangeColumn1, RangeColumn2 + 5, LoXRow, 9, 5, normal.lo);
   WriteRealField(RangeColumn1, RangeColumn2 + 5, HiXRow, 9, 5, normal.hi);
-}
-
-// The area shown belongs to the range it was computed for: an edit of Mean,
-// Sigma, Lo x or Hi x clears it until the next C, as the discrete windows
-// clear their range probability while the table is not valid.
-void ClearArea() {
-  ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
+  shownArea.shown = CurveStillShown();
+  if (shownArea.shown)
+    WriteRealField(4, 13, RangeProbabilityRow, 10, 8, shownArea.area);
+  else
+    ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
 }
 
 void CarryOut(uint8_t key) {
-  if (KeySet("MSLH").Contains(key)) ClearArea();
+  // The area shown belongs to the values it was computed for: an edit of
+  // Mean, Sigma, Lo x or Hi x clears it until the next C, as the discrete
+  // windows clear their range probability while the table is not valid.
+  if (KeySet("MSLH").Contains(key)) {
+    shownArea.shown = false;
+    ClearCells(4, RangeProbabilityRow, 13, RangeProbabilityRow);
+  }
   switch (key) {
     case 'M':
       normal.mean = RealEntry(9, 17, MeanRow);
@@ -169,6 +190,7 @@ void CarryOut(uint8_t key) {
 
 void NormalWindow() {
   normal = NormalParameters{};
+  shownArea = ShownArea{};
   const KeySet keys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('K'), CtrlKey('P'),
                        '?',          KeyAltF,      KeyAltH,      KeyAltK};
   uint8_t key = CtrlKey('K');  // so that the window is drawn the first time

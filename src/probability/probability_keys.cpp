@@ -13,12 +13,19 @@
 #include "ui/globalkeys.h"
 #include "ui/graphics_start.h"
 #include "ui/layout.h"
+#include "ui/messages.h"
 #include "ui/settings.h"
 #include "ui/toolkit.h"
 
+namespace {
+constexpr uint8_t IoErrorMessage = 28;  // "i/o error"
+}  // namespace
+
 // Ctrl-P: the Printing Menu; after Print, the PlotWindow gets the title of
 // the graph it shows (the table's title while none was drawn) as its title
-// bar and is printed as "Graphs", whatever region the menu shows.
+// bar and is printed as "Graphs", whatever region the menu shows. Ctrl-P
+// redraws the window that asked for the print, which clears the message line,
+// so a failed print leaves "i/o error" pending for the redrawn window to show.
 void PrintProbabilityScreen() {
   PrintingMenu();
   if (!PrintRequested) return;
@@ -26,7 +33,7 @@ void PrintProbabilityScreen() {
   SelectWindow(PlotWindow);
   WriteTitle(t.GraphTitle.empty() ? t.Title : t.GraphTitle);
   PrintRegionWhole = false;
-  PrintGraph();
+  if (!PrintGraph()) MessageNumber = IoErrorMessage;
 }
 
 void DispatchProbabilityKey(uint8_t& key) {

@@ -105,6 +105,10 @@ void RunProblemWindow(const ProblemWindow& w) {
       DrawParametersWindow(w.Title, w.ParameterLines, w.Descriptions);
     if (w.Check != nullptr) w.Check();
     ShowMessage();
+    // The range probability shown is that of the table and range shown: an
+    // entry that computes at once, or that moves Lo x or Hi x, is summed
+    // again before the fields are written.
+    if (t.Valid && !w.RangeKeys.Empty()) RangeProbability();
     WriteRangeFields();
     // The title names what the table holds: an edited parameter renames it
     // only once the table is computed for it, so neither a listing nor a

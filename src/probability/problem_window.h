@@ -56,7 +56,9 @@ struct ProblemWindow {
   // The keys that recompute a table that is not valid. Alt-H lists the table
   // as Ctrl-T does, so it computes it first too.
   KeySet RecomputeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), 'C', KeyAltH};
-  // The keys after which the range probability is summed again (empty: never).
+  // The keys after which the range probability is summed again (empty: never,
+  // and the window shows none; otherwise it is also summed on every pass while
+  // the table is valid, so the value shown is always that of the range shown).
   KeySet RangeKeys = {CtrlKey('D'), CtrlKey('H'), CtrlKey('T'), 'C', 'H', 'L'};
 };
 

@@ -24,7 +24,7 @@ WaitingResult CompleteSetTable(int n, int largestX, ProbabilityRow p, StopPoll s
   int x = n;
   long double c;
   do {
-    c = chain.At(n - 1) / n;
+    c = static_cast<long double>(chain.At(n - 1) / n);
     p[x] = c;
     ++x;
     chain.Draw();

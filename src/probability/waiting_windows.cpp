@@ -3,6 +3,7 @@
 // Ace move Hi x (and First Dice Match Lo x) to the range they computed.
 #include "probability/waiting_windows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "probability/distribution_table.h"
@@ -71,7 +72,8 @@ bool CompleteSetLetter(uint8_t key) {
       CompleteSetAtOnce();
       return true;
     case 'H':
-      if (!EnterHiX(prizes, TableLimit)) t.HiX = 3 * prizes;
+      // The fall-back keeps the range whole: never below Lo x.
+      if (!EnterHiX(prizes, TableLimit)) t.HiX = std::max<int16_t>(3 * prizes, t.LoX);
       CompleteSetAtOnce();
       return true;
     case 'L':
@@ -179,7 +181,8 @@ bool FirstAceLetter(uint8_t key) {
       // A deck no larger than the number of aces would leave no card that is
       // not an ace: refused like an inconsistent range.
       if (MessageNumber == 0 && deck <= aces) MessageNumber = 36;
-      if (MessageNumber != 0) deck = aces + 48;
+      // The fall-back stays within the entry's bounds (2..500).
+      if (MessageNumber != 0) deck = static_cast<int16_t>(std::min(aces + 48, 500));
       NewDeck();
       return true;
     case 'N':
@@ -258,7 +261,7 @@ bool FirstSuccessLetter(uint8_t key) {
       FirstSuccessAtOnce();
       return true;
     case 'H':
-      if (!EnterHiX(2, TableLimit)) t.HiX = t.LoX + 40;
+      if (!EnterHiX(2, TableLimit)) t.HiX = std::min<int16_t>(t.LoX + 40, TableLimit);
       FirstSuccessAtOnce();
       return true;
     case 'L':

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "simulation/simulation_state.h"
 
@@ -37,6 +38,10 @@ int64_t DiceTrial();
 void RunDiceTrials(int64_t target);
 // The one-trial summary line for the last trial.
 std::string DiceSummary(int64_t result, int64_t waitCount);
+// The summary as the rows of a window `columns` wide: one row where it fits;
+// else broken at its widest gap (or a blank) that leaves a row that fits, so
+// that no number is cut at the window's edge.
+std::vector<std::string> SummaryRows(const std::string& summary, int columns);
 
 // The window of kind Dice or Cards, until Esc.
 void DiceCardsWindow(SimulationKind kind);

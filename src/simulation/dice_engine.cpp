@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -17,7 +18,11 @@
 
 namespace {
 
-constexpr int kDisplayColumns = 56;
+// The one-trial display wraps at the width of the plot window it is written
+// in (56 columns in the 640-pixel layouts, 18 in the 320-pixel ones).
+int DisplayColumns() {
+  return ScreenWindow[PlotWindow].columns;
+}
 
 // Flags of the values 0..250 that are "set" when they hold the current stamp.
 struct StampedFlags {
@@ -70,7 +75,7 @@ void NewDisplayLine() {
 void PrintValue(int v) {
   const std::string digits = std::to_string(v);
   const int n = static_cast<int>(digits.size());
-  if (deal.column + n > kDisplayColumns) NewDisplayLine();
+  if (deal.column + n > DisplayColumns()) NewDisplayLine();
   PrintText(digits + " ");
   deal.column += n + 1;
 }
@@ -92,9 +97,18 @@ int64_t Statistic(StatisticKind kind, int64_t sum, int64_t product, int low, int
   return sum;
 }
 
+// The summary on the last row, or on the last rows where it is wider than
+// the window.
 void WriteSummary(int64_t result) {
-  BeginSummaryLine(ScreenWindow[PlotWindow].columns);
-  PrintText(DiceSummary(result, deal.waitCount));
+  const int columns = ScreenWindow[PlotWindow].columns, last = ScreenWindow[PlotWindow].rows;
+  const std::vector<std::string> rows = SummaryRows(DiceSummary(result, deal.waitCount), columns);
+  BeginSummaryLine(columns);
+  const int first = last - static_cast<int>(rows.size()) + 1;
+  for (int row = first; row <= last; ++row) {
+    ClearCells(1, row, columns, row);
+    MoveToCell(1, row);
+    PrintText(rows[row - first]);
+  }
 }
 
 }  // namespace
@@ -193,7 +207,7 @@ int64_t DiceExperiment() {
   const int64_t result =
       SimulationRun.Kind == SimulationKind::Cards ? DrawsOf<true>() : DrawsOf<false>();
   if (SimulationRun.OneTrialDisplay) {
-    if (deal.column > kDisplayColumns - 1) NewDisplayLine();
+    if (deal.column > DisplayColumns() - 1) NewDisplayLine();
     if (SimulationRun.Wait != WaitMode::Off) {
       PrintText("* ");
       deal.column += 2;
@@ -278,6 +292,29 @@ void RunDiceTrials(int64_t target) {
   } else {
     RunUndisplayedTrialsOf<false>(target);
   }
+}
+
+std::vector<std::string> SummaryRows(const std::string& summary, int columns) {
+  std::vector<std::string> rows;
+  std::string rest = summary;
+  while (static_cast<int>(rest.size()) > columns) {
+    // The last gap of two blanks or more that leaves a row within the
+    // columns, else the last blank that does.
+    size_t cut = std::string::npos;
+    for (size_t i = 1; i <= static_cast<size_t>(columns) && i < rest.size(); ++i) {
+      if (rest[i] == ' ' && rest[i - 1] == ' ') cut = i - 1;
+    }
+    if (cut == std::string::npos) {
+      cut = rest.rfind(' ', static_cast<size_t>(columns));
+      if (cut == std::string::npos || cut == 0) break;  // one word wider than the window
+    }
+    while (cut > 0 && rest[cut - 1] == ' ') --cut;
+    rows.push_back(rest.substr(0, cut));
+    const size_t next = rest.find_first_not_of(' ', cut);
+    rest = next == std::string::npos ? std::string() : rest.substr(next);
+  }
+  rows.push_back(rest);
+  return rows;
 }
 
 std::string DiceSummary(int64_t result, int64_t waitCount) {

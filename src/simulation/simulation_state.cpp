@@ -1,7 +1,8 @@
 // The simulation settings, the tally of results and its frequency lines.
 #include "simulation/simulation_state.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 #include "ui/toolkit.h"
 
@@ -40,9 +41,38 @@ long double TallyAverage() {
   return static_cast<long double>(ResultTally.Total) / ResultTally.Trials;
 }
 
-std::string FrequencyLine(int value, uint32_t count, int32_t trials) {
+namespace {
+
+int Digits(uint64_t n) {
+  return static_cast<int>(std::to_string(n).size());
+}
+
+std::string RightAligned(const std::string& text, int width) {
+  return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
+}
+
+}  // namespace
+
+FrequencyColumns FrequencyColumnsFor(int room, int largestValue, uint32_t largestCount) {
+  const FrequencyColumns standard;
+  if (room >= standard.value + standard.count + standard.pct) return standard;
+  FrequencyColumns c;
+  c.value = std::max(3, Digits(static_cast<uint64_t>(std::max(largestValue, 0))));
+  c.count = std::max(4, Digits(largestCount)) + 1;
+  c.pct = std::max(2, room - c.value - c.count);
+  return c;
+}
+
+std::string FrequencyHeading(const FrequencyColumns& c) {
+  // Each label after the first keeps a blank before it.
+  const std::string count = c.count > 9 ? "frequency" : "freq";
+  const std::string pct = c.pct > 3 ? "pct" : "%";
+  return RightAligned("val", c.value) + RightAligned(count, c.count) + RightAligned(pct, c.pct);
+}
+
+std::string FrequencyLine(int value, uint32_t count, int32_t trials, const FrequencyColumns& c) {
   const long double pct = trials > 0 ? 100.0L * count / trials : 0.0L;
-  char counts[32];
-  std::snprintf(counts, sizeof counts, "%5d%12u", value, count);
-  return counts + FormatReal(pct, 12, 5);
+  return RightAligned(std::to_string(value), c.value) +
+         RightAligned(std::to_string(count), c.count) +
+         RightAligned(FitReal(pct, c.pct, 5, c.pct - 1), c.pct);
 }

@@ -72,9 +72,24 @@ inline void RecordResult(int64_t x) {
 }
 long double TallyAverage();
 
-// One line of the frequency table: the value in 5 characters, its count in 12,
-// and its percentage of the trials in 12 with 5 decimals.
-std::string FrequencyLine(int value, uint32_t count, int32_t trials);
+// The widths of the frequency table's columns: value, count and percentage.
+// 5, 12 and 12 wherever a line of 29 characters fits.
+struct FrequencyColumns {
+  int value = 5, count = 12, pct = 12;
+};
+// The columns for lines of at most `room` characters: the standard ones where
+// they fit; else the value and the count keep all their digits (and a blank
+// before the count) and the percentage takes the rest, with fewer decimals.
+FrequencyColumns FrequencyColumnsFor(int room, int largestValue, uint32_t largestCount);
+// "val", "frequency" and "pct", each right-aligned over its column: "  val
+// frequency         pct"; "freq" and "%" where a column is too narrow for
+// the label and a blank before it.
+std::string FrequencyHeading(const FrequencyColumns& columns);
+// One line of the frequency table: the value, its count, and its percentage
+// of the trials with 5 decimals (fewer where the column is narrow, always
+// with a blank before it).
+std::string FrequencyLine(int value, uint32_t count, int32_t trials,
+                          const FrequencyColumns& columns = {});
 
 // The window being shown (None at the menu) and its modes.
 struct SimulationRunRecord {

@@ -2,6 +2,7 @@
 // table, the trials counter and the window loop.
 #include "simulation/simulation_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "formula/evaluate.h"
@@ -142,10 +143,16 @@ void ShowTally() {
 void ShowFrequencyTable() {
   const mem::Mark mark = mem::TakeMark();
   TextListTarget = 2;
-  BeginTextList("  val   frequency         pct");
   const ResultTallyRecord& t = ResultTally;
-  for (int v = 0; v <= t.LargestRecorded && v < static_cast<int>(t.Counters.size()); ++v) {
-    if (t.Counters[v] > 0) AddTextLine(FrequencyLine(v, t.Counters[v], t.Trials), true);
+  const int last = std::min<int>(t.LargestRecorded, static_cast<int>(t.Counters.size()) - 1);
+  uint32_t mostCounted = 0;
+  for (int v = 0; v <= last; ++v) mostCounted = std::max(mostCounted, t.Counters[v]);
+  // A narrow window keeps every column, the percentages with fewer decimals.
+  const FrequencyColumns columns =
+      FrequencyColumnsFor(ScreenWindow[TextListTarget].columns, last, mostCounted);
+  BeginTextList(FrequencyHeading(columns));
+  for (int v = 0; v <= last; ++v) {
+    if (t.Counters[v] > 0) AddTextLine(FrequencyLine(v, t.Counters[v], t.Trials, columns), true);
   }
   TextListTarget = 2;
   BrowseTextList();

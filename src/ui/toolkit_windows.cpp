@@ -2,6 +2,7 @@
 // and boxes of cells.
 #include "platform/graphics.h"
 #include "ui/layout.h"
+#include "ui/pulldown_pictures.h"
 #include "ui/toolkit.h"
 
 TextRegionRecord TextRegion;
@@ -23,6 +24,10 @@ void SelectWindow(int window) {
 
 void ClearWindow(int window) {
   if (window < 1 || window > 9) return;
+  // Open pull-down windows under this one keep their pictures; a hidden
+  // pull-down that is cleared itself comes back on top first.
+  CoverPullDowns(window);
+  UncoverPullDown(window);
   const ScreenWindowRecord& w = ScreenWindow[window];
   // Window 4 has no room in the layout used: its clear rectangle is empty.
   if (w.clearX1 <= w.clearX2 && w.clearY1 <= w.clearY2) {

@@ -97,6 +97,40 @@ TEST_F(PullDownTest, AClosedWindowKeepsItsGraphAndFrameForTheNextOpening) {
   EXPECT_EQ(PlotRange.XMin, 8);
 }
 
+// A window cleared over the plot area hides the open pull-downs: closing one
+// then leaves the screen as the larger window drew it, F1 brings a hidden one
+// back with its graph, and a graph drawn into a hidden one brings it back too.
+TEST_F(PullDownTest, AWindowClearedOverItHidesItUntilItIsDrawnOrOpenedAgain) {
+  PullDownWindowKey(KeyF1);
+  PullDownWindowKey(KeyF2);
+  SetPlotFrame(10, 0, 2);
+  ClearWindow(PlotWindow);
+  DrawPlotAxes();
+  const std::vector<uint8_t> graph = WindowPixels(6);
+
+  ClearWindow(2);  // a listing over the whole plot area
+  DrawLines(4);
+  const std::vector<uint8_t> listing = Screen();
+  EXPECT_TRUE(PullDownCovered[5]);
+  EXPECT_TRUE(PullDownCovered[6]);
+  PullDownWindowKey(KeyCtrlF2);
+  EXPECT_EQ(Screen(), listing) << "closing a hidden window changes nothing";
+  EXPECT_EQ(PlotWindow, 5);
+  EXPECT_EQ(Screen(), listing) << "nor does making the other one current";
+  PullDownWindowKey(KeyF2);
+  EXPECT_EQ(WindowPixels(6), graph);
+  EXPECT_TRUE(Framed(6));
+  PullDownWindowKey(KeyCtrlF2);
+  EXPECT_EQ(Screen(), listing);
+
+  ClearWindow(5);  // a new graph in the hidden window 5
+  EXPECT_FALSE(PullDownCovered[5]);
+  EXPECT_TRUE(Framed(5));
+  EXPECT_EQ(CountInside(5, 4), 0) << "cleared for its new graph";
+  PullDownWindowKey(KeyCtrlF1);
+  EXPECT_EQ(Screen(), listing) << "the listing comes back from under it";
+}
+
 TEST_F(PullDownTest, KeysOfUnpreparedOrClosedWindowsDoNothing) {
   std::vector<uint8_t> before = Screen();
   for (uint8_t key : {KeyF3, KeyF4, KeyCtrlF3, KeyCtrlF1, KeyCtrlF2, KeyHome}) {

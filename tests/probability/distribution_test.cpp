@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "exact.h"
@@ -15,6 +16,7 @@
 #include "probability/hypergeometric.h"
 #include "probability/normal_curve.h"
 #include "probability/probability_menu.h"
+#include "ui/toolkit.h"
 
 namespace {
 
@@ -120,6 +122,19 @@ TEST_F(Distribution, HypergeometricMatchesExactRationals) {
     TableMoments();
     EXPECT_NEAR(static_cast<double>(sd), static_cast<double>(DistributionTable.StandardDeviation),
                 1e-12);
+  }
+}
+
+// The largest urn listed with 16 decimals: every value is the exact one
+// rounded (a product of some 2000 factors in extended reals left P(497) and
+// P(502) one unit off).
+TEST_F(Distribution, HypergeometricSixteenDecimalsAreExact) {
+  ComputeHypergeometric(999, 999, 999);
+  const std::vector<exact::Natural> c = exact::BinomialRow(999);
+  const exact::Natural all = exact::Binomial(1998, 999);
+  for (int x = 0; x <= 999; ++x) {
+    const std::string shown = WithoutLeadingBlanks(FormatReal(DistributionTable.P[x], 18, 16));
+    EXPECT_TRUE(exact::RoundsTo(c[x] * c[999 - x], all, shown)) << "x " << x << " shows " << shown;
   }
 }
 

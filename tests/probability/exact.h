@@ -3,8 +3,10 @@
 // them as an extended real, correct to about 2^-63 relative.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace exact {
@@ -83,6 +85,13 @@ class Natural {
     return r;
   }
   friend Natural operator+(Natural a, const Natural& b) { return a += b; }
+  friend bool operator<(const Natural& a, const Natural& b) {
+    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size();
+    for (size_t i = a.limbs_.size(); i-- > 0;) {
+      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i];
+    }
+    return false;
+  }
 
   // The value as mantissa * 2^exponent with the top 96 bits in the mantissa.
   void Split(long double& mantissa, long& exponent) const {
@@ -150,5 +159,27 @@ struct SignedSum {
   void Add(const Natural& v, bool negative) { (negative ? minus : plus) += v; }
   Natural Value() const { return plus - minus; }
 };
+
+// Whether `shown`, a fixed-point text such as "0.3538936388307302", is
+// num / den rounded to its decimals: with D its digits read as one integer
+// and p its number of decimals, (2D - 1) den <= 2 num 10^p <= (2D + 1) den.
+// A value exactly halfway between two such numbers may show either.
+inline bool RoundsTo(const Natural& num, const Natural& den, const std::string& shown) {
+  uint64_t digits = 0;
+  int places = -1;
+  for (char ch : shown) {
+    if (ch == '.') {
+      places = 0;
+    } else if (ch >= '0' && ch <= '9') {
+      digits = digits * 10 + static_cast<uint64_t>(ch - '0');
+      if (places >= 0) ++places;
+    } else if (ch != ' ') {
+      return false;
+    }
+  }
+  const Natural twice = num * Power(10, std::max(places, 0)) * Natural(2);
+  if (Natural(2 * digits + 1) * den < twice) return false;
+  return digits == 0 || !(twice < Natural(2 * digits - 1) * den);
+}
 
 }  // namespace exact

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "probability/exact.h"
 #include "probability/misc_dist.h"
 #include "problem_fixture.h"
+#include "ui/toolkit.h"
 
 using exact::Natural;
 
@@ -107,6 +110,29 @@ TEST_F(CompleteSetTypes, EveryValueMatchesTheExactSum) {
   // Below n rolls the set cannot be complete.
   ASSERT_TRUE(CompleteSetTypesTable(20, 1, 19, Row(), nullptr));
   for (int x = 1; x <= 19; ++x) EXPECT_EQ(row[x], 0);
+}
+
+// Every one of the 2001 values of the largest table, listed with 16
+// decimals, is the exact value rounded: the alternating sum over j of
+// C(400, j) (400 - j)^x, over 400^x, kept term by term as x grows.
+TEST_F(CompleteSetTypes, SixteenDecimalsAreExactToTheLastEntry) {
+  constexpr int n = 400, lo = 400, hi = 2400;
+  ASSERT_TRUE(CompleteSetTypesTable(n, lo, hi, Row(), nullptr));
+  std::vector<Natural> terms = exact::BinomialRow(n);  // C(n, j) (n - j)^x
+  Natural denominator = 1;                             // n^x
+  int wrong = 0;
+  for (int x = 1; x <= hi; ++x) {
+    for (int j = 0; j < n; ++j) terms[j] *= static_cast<uint32_t>(n - j);
+    denominator *= n;
+    if (x < lo) continue;
+    exact::SignedSum sum;
+    for (int j = 0; j < n; ++j) sum.Add(terms[j], j % 2 == 1);
+    const std::string shown = WithoutLeadingBlanks(FormatReal(row[x], 18, 16));
+    if (!exact::RoundsTo(sum.Value(), denominator, shown)) {
+      ADD_FAILURE() << "x " << x << " shows " << shown;
+      if (++wrong > 5) return;
+    }
+  }
 }
 
 TEST_F(CompleteSetTypes, LargestSetToTheLastEntry) {

@@ -1,10 +1,12 @@
 // Probability texts in the 18-column plot window of the 320 x 200 layout: the
-// mean under a bar graph stops short of "Mode: ", the standard deviation at the
-// window's edge, and the table of values keeps to the window; each number is
-// shortened to what fits, never cut into a different number.
+// texts under a bar graph share a row only where they fit side by side (else
+// each pair takes two rows), the mean always shows, the standard deviation
+// ends at the window's edge, and the table of values keeps to the window;
+// each number is shortened to what fits, never cut into a different number.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/play.h"
 
@@ -12,24 +14,76 @@ namespace {
 
 using play::Trimmed;
 
+// The last rows of the plot window, trailing blanks removed.
+std::vector<std::string> LastRows(const play::WindowText& w, int count) {
+  std::vector<std::string> rows;
+  for (int r = w.rows - count + 1; r <= w.rows; ++r) rows.push_back(Trimmed(w.Row(r)));
+  return rows;
+}
+
+// Mode 0 of a 320 x 200 display.
+play::PlayOptions NarrowDisplay(char device = 'C') {
+  play::PlayOptions options;
+  options.device = device;
+  options.mode = 0;
+  return options;
+}
+
 TEST(NarrowGraphTexts, MeanAndDeviationFitBesideTheMode) {
+  // First success with p = 0.4: mean 2.5 (fewer digits beside "Mode: 1"),
+  // deviation sqrt(0.6) / 0.4.
+  const play::PlayResult r = play::Play("PWBP0.4{Enter}{Ctrl-D}{wait}", NarrowDisplay());
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  const play::WindowText& w = r.Window(2);
+  ASSERT_EQ(w.columns, 18);
+  EXPECT_EQ(LastRows(w, 3), (std::vector<std::string>{"minX: 1  maxX: 11", "Mean: 2.5 Mode: 1",
+                                                      "Standard Dev: 1.94"}))
+      << w.Text();
+}
+
+// Where a pair of texts does not fit one row of the window, each takes a row
+// of its own and the bars leave room for them: no number drawn over another,
+// and the mean always shows.
+TEST(NarrowGraphTexts, PairsThatDoNotFitTakeTwoRows) {
   struct Case {
-    std::string p, meanMode, deviation;
+    std::string keys;
+    std::vector<std::string> rows;
   };
-  // First success with p: mean 1/p, deviation sqrt(1 - p) / p, mode 1.
-  for (const Case& c : {Case{"0.4", "Mean: 2.5 Mode: 1", "Standard Dev: 1.94"},
-                        Case{"0.000001", "Mean: *** Mode: 1", "Standard Dev: 1E+6"}}) {
-    SCOPED_TRACE(c.p);
-    play::PlayOptions options;
-    options.device = 'C';
-    options.mode = 0;
-    const play::PlayResult r = play::Play("PWBP" + c.p + "{Enter}{Ctrl-D}{wait}", options);
-    ASSERT_EQ(r.exitStatus, 0) << r.err;
-    const play::WindowText& w = r.Window(2);
-    ASSERT_EQ(w.columns, 18);
-    EXPECT_EQ(Trimmed(w.Row(w.rows - 1)), c.meanMode) << w.Text();
-    EXPECT_EQ(Trimmed(w.Row(w.rows)), c.deviation) << w.Text();
+  const std::vector<Case> cases = {
+      // b(1000, 0.5): mean 500, mode 500, sd sqrt(250) = 15.811...
+      {"PBN1000{Enter}P0.5{Enter}{Ctrl-D}{wait}",
+       {"minX: 449", "maxX: 551", "Mean: 500.0000", "Mode: 500", "Standard Dev: 15.8"}},
+      // b(2400, 0.9): mean 2160, sd sqrt(216) = 14.696...
+      {"PBN2400{Enter}P0.9{Enter}{Ctrl-D}{wait}",
+       {"minX: 2112", "maxX: 2206", "Mean: 2160.000", "Mode: 2160", "Standard Dev: 14.7"}},
+      // First success with p = 1E-6: mean 1000000, deviation about 1E+6.
+      {"PWBP0.000001{Enter}{Ctrl-D}{wait}",
+       {"minX: 1  maxX: 49", "Mean:  1000000", "Mode: 1", "Standard Dev: 1E+6"}},
+  };
+  for (char device : {'C', 'M', 'A'}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(1, device) + " " + c.keys);
+      const play::PlayResult r = play::Play(c.keys, NarrowDisplay(device));
+      ASSERT_EQ(r.exitStatus, 0) << r.err;
+      const play::WindowText& w = r.Window(2);
+      ASSERT_EQ(w.columns, 18);
+      EXPECT_EQ(LastRows(w, static_cast<int>(c.rows.size())), c.rows) << w.Text();
+      // The row above the texts belongs to the bars and the axis.
+      EXPECT_EQ(w.FindRow("minX: "), w.rows - static_cast<int>(c.rows.size()) + 1);
+    }
   }
+}
+
+// The wide plot window of the default display keeps each pair on one row.
+TEST(NarrowGraphTexts, TheWideWindowKeepsThePairsOnOneRow) {
+  const play::PlayResult r = play::Play("PBN1000{Enter}P0.5{Enter}{Ctrl-D}{wait}");
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  const play::WindowText& w = r.Window(2);
+  EXPECT_EQ(LastRows(w, 3), (std::vector<std::string>{
+                                "minX: 445" + std::string(w.columns - 19, ' ') + "maxX: 555",
+                                "Mean: 500.0000" + std::string(w.columns - 24, ' ') + "Mode: 500",
+                                "Standard Dev:   15.81139"}))
+      << w.Text();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ using RowTexts = std::vector<std::pair<int, std::string>>;
 // The menu window's rows as listed (trailing blanks dropped).
 void ExpectRows(const play::ScreenText& screen, const RowTexts& rows) {
   for (const auto& [row, text] : rows) EXPECT_EQ(Row(screen, 3, row), text) << "row " << row;
+}
+
+// Mode 0 of the 320 x 200 CGA display: an 18-column plot window.
+play::PlayOptions NarrowDisplay() {
+  play::PlayOptions options;
+  options.device = 'C';
+  options.mode = 0;
+  return options;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -179,6 +188,72 @@ TEST(SimulationScenario, NineHundredNinetyNineDiceWrapAt56Columns) {
   EXPECT_EQ(Words(plot.Row(2)).size(), 28u);
   EXPECT_EQ(SummaryLine(r.screen).rfind("sum vals: ", 0), 0u) << SummaryLine(r.screen);
   EXPECT_EQ(Row(r.screen, 3, 4), "      Roll: 999");
+}
+
+// The one-trial display wraps at its window's width: every value of the roll
+// shows, and the values add up to the summary's sum.
+TEST(SimulationScenario, TheOneTrialDisplayWrapsAtTheWindowsWidth) {
+  struct Display {
+    char device;
+    int mode, columns;
+  };
+  for (const Display& d : {Display{'C', 0, 18}, Display{'M', 0, 18}, Display{'A', 0, 18},
+                           Display{'E', 0, 58}, Display{'V', 2, 56}}) {
+    SCOPED_TRACE(std::string(1, d.device) + std::to_string(d.mode));
+    play::PlayOptions options;
+    options.device = d.device;
+    options.mode = d.mode;
+    play::PlayResult r = PlaySim("SRR60{Enter}O{wait}", options);
+    const play::WindowText& plot = r.Window(2);
+    ASSERT_EQ(plot.columns, d.columns);
+    int values = 0, sum = 0;
+    for (int row = 1; row < plot.rows; ++row) {
+      const std::vector<std::string> words = Words(plot.Row(row));
+      if (row < 60 * 2 / d.columns) {
+        EXPECT_EQ(words.size(), size_t(d.columns / 2)) << row;
+      }
+      for (const std::string& w : words) {
+        ++values;
+        sum += std::stoi(w);
+      }
+    }
+    EXPECT_EQ(values, 60) << plot.Text();
+    EXPECT_EQ(SummaryLine(r.screen), "sum vals: " + std::to_string(sum));
+  }
+}
+
+// A summary wider than the 18 columns takes the last two rows, broken before
+// "took", and its count is that of the experiments shown (a "*" after each).
+TEST(SimulationScenario, ANarrowWindowShowsTheWholeSummary) {
+  play::PlayResult r = PlaySim("SRWV7{Enter}O{wait}", NarrowDisplay());
+  const play::WindowText& plot = r.Window(2);
+  EXPECT_EQ(Trimmed(plot.Row(plot.rows - 1)), "sum vals: 7") << plot.Text();
+  int stars = 0;
+  for (int row = 1; row < plot.rows - 1; ++row)
+    for (const std::string& w : Words(plot.Row(row))) stars += w == "*";
+  const std::string count = std::to_string(stars);
+  EXPECT_EQ(SummaryLine(r.screen), "took " + count + (stars == 1 ? " try" : " tries"));
+}
+
+// On the 18 columns of the 320-pixel displays the frequency table keeps its
+// three columns: value, count and a percentage that is the count's share.
+TEST(SimulationScenario, TheFrequencyTableKeepsEveryColumnWhenNarrow) {
+  play::PlayResult r = PlaySim("SRT700{Enter}{wait}F", NarrowDisplay());
+  const play::WindowText& list = r.Window(2);
+  ASSERT_EQ(list.columns, 18);
+  EXPECT_EQ(list.Row(1), "val freq       pct");
+  int counted = 0;
+  for (int row = 3; row < list.rows; ++row) {
+    const std::vector<std::string> words = Words(list.Row(row));
+    if (words.empty()) break;
+    ASSERT_EQ(words.size(), 3u) << list.Row(row);
+    const int count = std::stoi(words[1]);
+    counted += count;
+    char pct[32];
+    std::snprintf(pct, sizeof pct, "%.5f", 100.0 * count / 700);
+    EXPECT_EQ(words[2], pct) << list.Row(row);
+  }
+  EXPECT_GT(counted, 0);
 }
 
 TEST(SimulationScenario, FunnyValuesAndTheirEditor) {

@@ -110,6 +110,17 @@ TEST(CompleteSetOfTypesWindow, TwoAndSixTypes) {
   EXPECT_EQ(ListedValue(r.screen, 6), "0.0154320987654321");  // 6!/6^6
 }
 
+// The end of the largest table, listed with 16 decimals: each value is the
+// exact sum over j of (-1)^j C(400, j) (1 - j/400)^x rounded, to the last
+// digit (the values were worked out in exact rational arithmetic).
+TEST(CompleteSetOfTypesWindow, SixteenDecimalsOfTheLargestTableAreExact) {
+  play::PlayResult r = RunProbability("MC{wait}T400{Enter}H2400{Enter}L2382{Enter}{Ctrl-T}{wait}");
+  EXPECT_TRUE(r.Contains(2, "Complete Set of 400  Types"));
+  EXPECT_EQ(ListedValue(r.screen, 2382), "0.3538936388307302");
+  EXPECT_EQ(ListedValue(r.screen, 2383), "0.3548210520294688");
+  EXPECT_EQ(ListedValue(r.screen, 2390), "0.3613145431261987");
+}
+
 TEST(CompleteSetOfTypesWindow, RangeEntriesMakeTheTableNotValid) {
   play::PlayResult r = RunProbability("MC{wait}L19{Enter}{snap l}H2401{Enter}{snap h}{Ctrl-T}");
   play::ScreenText l = r.Snap("l");

@@ -209,6 +209,21 @@ TEST(DiceSummary, LinesOfTheOneTrialDisplay) {
   EXPECT_EQ(DiceSummary(BeyondRecordable, 0), "prod val: beyond 2147483647");
 }
 
+// A summary wider than the window is broken where it has room, at its gap
+// before "took" first, so that no number is cut at the window's edge.
+TEST(DiceSummary, RowsOfANarrowWindow) {
+  using Rows = std::vector<std::string>;
+  EXPECT_EQ(SummaryRows("sum vals: 68", 18), Rows{"sum vals: 68"});
+  EXPECT_EQ(SummaryRows("sum vals: 7   took 3 tries", 56), Rows{"sum vals: 7   took 3 tries"});
+  EXPECT_EQ(SummaryRows("sum vals: 7   took 3 tries", 18), (Rows{"sum vals: 7", "took 3 tries"}));
+  EXPECT_EQ(SummaryRows("prod val: beyond 2147483647", 18),
+            (Rows{"prod val: beyond", "2147483647"}));
+  EXPECT_EQ(SummaryRows("took 123456 tries to get all", 18),
+            (Rows{"took 123456 tries", "to get all"}));
+  EXPECT_EQ(SummaryRows("sum vals: 123456789   took 1234567 tries", 9),
+            (Rows{"sum vals:", "123456789", "took", "1234567", "tries"}));
+}
+
 TEST(DiceSummary, StatisticsCycleInOrder) {
   StatisticKind k = StatisticKind::SumVals;
   std::string names;

@@ -49,4 +49,24 @@ TEST(Tally, FrequencyLinesHaveFixedColumns) {
   EXPECT_EQ(FrequencyLine(3000, 4000000, 4000000), " 3000     4000000   100.00000");
 }
 
+// Narrower than a standard line, the value and the count keep their digits
+// and the percentage takes the rest of the room, rounded to what fits, with a
+// blank before it.
+TEST(Tally, NarrowFrequencyLinesKeepEveryColumn) {
+  const FrequencyColumns wide = FrequencyColumnsFor(29, 3000, 4000000);
+  EXPECT_EQ(FrequencyHeading(wide), "  val   frequency         pct");
+  EXPECT_EQ(FrequencyLine(7, 1, 3, wide), "    7           1    33.33333");
+
+  const FrequencyColumns narrow = FrequencyColumnsFor(18, 12, 25);
+  EXPECT_EQ(FrequencyHeading(narrow), "val freq       pct");
+  EXPECT_EQ(FrequencyLine(12, 25, 1000, narrow), " 12   25   2.50000");
+  EXPECT_EQ(FrequencyLine(7, 1, 3, narrow), "  7    1  33.33333");
+  EXPECT_EQ(FrequencyLine(7, 3, 3, narrow), "  7    3 100.00000");
+
+  // Counts of ten digits leave three characters: 95.238... becomes " 95".
+  const FrequencyColumns crowded = FrequencyColumnsFor(18, 3000, 2000000000u);
+  EXPECT_EQ(FrequencyHeading(crowded), " val  frequency  %");
+  EXPECT_EQ(FrequencyLine(3000, 2000000000u, 2100000000, crowded), "3000 2000000000 95");
+}
+
 }  // namespace
