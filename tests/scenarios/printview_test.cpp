@@ -63,11 +63,20 @@ TEST(PrintViewProgram, WritesOnePngPerPageAndNamesThem) {
   }
 }
 
+// One raster row of 65535 bytes, then 20000 empty rows: 165 KB that would
+// make a page of ten thousand million dots.
+std::string RowTooWide() {
+  std::string stream = "\x1b*r0A\x1b*b65535W" + std::string(65535, '\0');
+  for (int i = 0; i < 20000; ++i) stream += "\x1b*b0W";
+  return stream + "\x1b*rB";
+}
+
 TEST(PrintViewProgram, AStreamItCannotReadWritesNoFile) {
   const struct {
     std::string stream, message;
   } cases[] = {
       {"ok\r\n\x1bK\x10\x00\x01\x02"s, "a bit-image band of 16 columns needs 16 bytes"},
+      {RowTooWide(), "at byte 5: page 1 would be 524280 x 825 pixels, too large to render"},
       {"\x1b*t75R\x1b*r0A\x1b*b40W\xFF", "raster row of 40 bytes runs past the end"},
       {"text\x1b\x7f", "unknown printer command"},
   };
