@@ -6,6 +6,7 @@
 #include "formula/formula.h"
 #include "formula/numlib.h"
 #include "help/help.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "plot/graph_cursor.h"
@@ -28,6 +29,7 @@ bool EnoughMemory = false;
 namespace {
 
 void InitialiseOnce() {
+  files::LetWritesPastTheSizeLimitFail();
   InitialiseScreenFramework();
   ResetPaletteRegisters();
   StoreStartCommandNames();

@@ -187,6 +187,8 @@ std::vector<std::string> Arguments(const std::string& keys, const PlayOptions& o
   if (o.device != 0) args.insert(args.end(), {"--device", std::string(1, o.device)});
   if (o.mode >= 0) args.insert(args.end(), {"--mode", std::to_string(o.mode)});
   if (o.noDisplay) args.push_back("--no-display");
+  if (o.fileSizeLimit)
+    args.insert(args.end(), {"--file-size-limit", std::to_string(*o.fileSizeLimit)});
   if (!o.pngPath.empty()) args.insert(args.end(), {"--png", o.pngPath});
   args.insert(args.end(), {"--text", textPath});
   args.insert(args.end(), o.extraArgs.begin(), o.extraArgs.end());

@@ -70,7 +70,8 @@ struct PlayOptions {
   std::string pngPath;               // --png for the final screen
   std::vector<std::pair<std::string, std::string>> environment;  // variables set for the run
   std::vector<std::string> extraArgs;
-  int timeoutSeconds = 120;  // then the run is killed and timedOut set
+  std::optional<int64_t> fileSizeLimit;  // --file-size-limit: bytes per file the program writes
+  int timeoutSeconds = 120;              // then the run is killed and timedOut set
 };
 
 struct PlayResult {
