@@ -98,4 +98,7 @@ PlayResult Play(const std::string& keys, const PlayOptions& options = {});
 // The text with its trailing blanks removed, as a row of a window reads.
 std::string Trimmed(std::string text);
 
+// The process has ended: it is gone, or a zombie nobody has reaped yet.
+bool ProcessEnded(long pid);
+
 }  // namespace play
