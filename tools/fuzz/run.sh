@@ -49,8 +49,8 @@ for name in "${targets[@]}"; do
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   result=ok
-  ls "$out/$name"/crash-* "$out/$name"/leak-* "$out/$name"/timeout-* "$out/$name"/oom-* \
-    >/dev/null 2>&1 && result="FAULT (see $out/$name/log)"
+  find "$out/$name" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
+    -o -name 'oom-*' \) | grep -q . && result="FAULT (see $out/$name/log)"
   printf '%-14s %12s %10s %s\n' "$name" "${execs:-?}" "${rate:-?}" "$result"
 done
 exit $failed
