@@ -93,6 +93,24 @@ TEST(PrintViewProgram, AStreamItCannotReadWritesNoFile) {
   }
 }
 
+// A page that the file-size limit (ulimit -f) does not let through is a
+// write error: a message and status 1, not the end by SIGXFSZ, and no page
+// left half written.
+TEST(PrintViewProgram, APageBeyondTheFileSizeLimitIsAWriteError) {
+  play::TempDir dir;
+  dir.Write("LPT1.PRN", kTwoPages);
+  const std::string command = "cd '" + dir.Path() +
+                              "' && ulimit -f 1 && '" NUMBRIX_PRINTVIEW
+                              "' LPT1.PRN >view.out 2>view.err";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_NE(dir.Read("view.err").find("LPT1-001.png"), std::string::npos) << dir.Read("view.err");
+  EXPECT_EQ(PngCount(dir), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+}
+
 TEST(PrintViewProgram, MissingEmptyAndBadCommandLines) {
   play::TempDir dir;
   ViewRun run = View(dir, "NOSUCH.PRN");
