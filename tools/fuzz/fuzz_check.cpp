@@ -1,6 +1,6 @@
 // What the entries share: the check that stops at a broken promise.
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "fuzz_targets.h"
 #include "platform/x87.h"
@@ -20,6 +20,7 @@ void SetViolationHandler(ViolationHandler h) {
 void Check(bool condition, const char* what) {
   if (condition) return;
   if (handler != nullptr) handler(what);
+  std::fprintf(stderr, "broken promise: %s\n", what);
   std::abort();
 }
 
