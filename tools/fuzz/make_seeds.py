@@ -108,6 +108,9 @@ def csv():
     # A label holding ";": the file Alt-D writes must still read as commas.
     write("csv", "label-with-semicolons", '"a;b;c",Column   2\r\n1,2\r\n3,4\r\n5,6\r\n')
     write("csv", "huge-and-tiny", "1E5000,1e-4940,-0\n")
+    # Columns of text alone under labels: the sheet must still have a column.
+    write("csv", "text-columns-only", b"heig\xbdht,weight\xf6\xf5\xce\xd1\xca\xd3\xda\xc90\r\n"
+          b"1.:,82\xc925\r\n1<d-3\r\n")
 
 
 def csv_number():
