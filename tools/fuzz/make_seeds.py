@@ -111,6 +111,9 @@ def csv():
     # Columns of text alone under labels: the sheet must still have a column.
     write("csv", "text-columns-only", b"heig\xbdht,weight\xf6\xf5\xce\xd1\xca\xd3\xda\xc90\r\n"
           b"1.:,82\xc925\r\n1<d-3\r\n")
+    # Empty fields, a quoted number run into text, a semicolon: what Alt-D
+    # writes of it must load again.
+    write("csv", "quote-run-into-text", b',,"3"baaa;\n"5')
 
 
 def csv_number():
