@@ -3,12 +3,15 @@
 //
 //   numbrix-play [--seed N] [--memory BYTES] [--device LETTER --mode N]
 //                [--png FILE] [--text FILE] [--no-display] [--clipboard FILE]
-//                (--keys 'SCRIPT' | --script FILE)
+//                [--file-size-limit BYTES] (--keys 'SCRIPT' | --script FILE)
 //
 // --no-display makes every graphics start fail, as on a machine without a
 // display. --clipboard makes FILE the clipboard: pasting reads it, copying
-// writes it. Exit status: the program's (0), or 2 for bad options or a bad
-// script, 1 when a snapshot could not be written.
+// writes it. --file-size-limit limits every file the program writes to BYTES
+// (as "ulimit -f" does), the snapshots excepted. Exit status: the program's (0), or 2 for bad
+// options or a bad script, 1 when a snapshot could not be written.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -48,12 +51,13 @@ struct Options {
   bool haveScript = false;
   bool noDisplay = false;
   std::string clipboard;
+  int64_t fileSizeLimit = -1;  // bytes; -1 for none
 };
 
 constexpr const char* kUsage =
     "usage: numbrix-play [--seed N] [--memory BYTES] [--device LETTER --mode N]\n"
     "                    [--png FILE] [--text FILE] [--no-display] [--clipboard FILE]\n"
-    "                    (--keys 'SCRIPT' | --script FILE)\n";
+    "                    [--file-size-limit BYTES] (--keys 'SCRIPT' | --script FILE)\n";
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "numbrix-play: %s\n%s", message.c_str(), kUsage);
@@ -111,6 +115,9 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--clipboard") {
       o.clipboard = value();
       if (o.clipboard.empty()) Fail("--clipboard needs a file name");
+    } else if (arg == "--file-size-limit") {
+      if (!ParseNumber(value(), n) || n < 0) Fail("--file-size-limit needs a number of bytes");
+      o.fileSizeLimit = n;
     } else if (arg == "--no-display") {
       o.noDisplay = true;
     } else {
@@ -192,10 +199,23 @@ std::string Anchored(const std::string& path) {
   return gStartDirectory + "/" + path;
 }
 
+// The limit of --file-size-limit holds for the program's files: a snapshot
+// lifts it while it is written (up to the hard limit, which stays).
+void LimitFileSize(rlim_t bytes) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+int64_t gFileSizeLimit = -1;
+
 void Snapshot(const platform::HeadlessBackend& backend, const std::string& png,
               const std::string& text) {
+  if (gFileSizeLimit >= 0) LimitFileSize(RLIM_INFINITY);
   if (!png.empty() && !WritePng(backend, Anchored(png))) gSnapshotsGood = false;
   if (!text.empty() && !WriteText(backend, Anchored(text))) gSnapshotsGood = false;
+  if (gFileSizeLimit >= 0) LimitFileSize(static_cast<rlim_t>(gFileSizeLimit));
 }
 
 }  // namespace
@@ -221,6 +241,8 @@ int main(int argc, char** argv) {
   }
   if (options.haveSeed) rnd::ForceSeed(options.seed);
   if (options.haveMemory) mem::SetBudget(options.memory);
+  gFileSizeLimit = options.fileSizeLimit;
+  if (gFileSizeLimit >= 0) LimitFileSize(static_cast<rlim_t>(gFileSizeLimit));
 
   platform::HeadlessBackend* backend = nullptr;
   auto snap = [&backend](const std::string& name) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "printing/print_view.h"
 
 namespace {
@@ -60,6 +61,7 @@ std::string WithoutExtension(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  files::LetWritesPastTheSizeLimitFail();  // a page too large for the limit is a write error
   std::string prefix, stream;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

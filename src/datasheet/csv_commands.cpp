@@ -30,8 +30,7 @@ constexpr size_t FirstCsvRead = 64 << 10;
 constexpr size_t CsvReadLimit = 16 << 20;
 
 void Tell(const std::string& text) {
-  SetMessageText(TableMessageNumber, text);
-  MessageNumber = TableMessageNumber;
+  ShowComposed(text);
 }
 
 std::string Composed(const char* format, int a, int b = 0, int c = 0) {

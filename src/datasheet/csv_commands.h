@@ -11,9 +11,6 @@
 #include "datasheet/csv_table.h"
 #include "datasheet/sheet.h"
 
-// The message-table entry whose text each of these commands composes.
-constexpr int TableMessageNumber = 61;
-
 // Loads the CSV file at path into the whole sheet, named name; the overlay
 // texts are emptied and the display format follows the file's digits. Only
 // the start of the file that the table can reach is read. False (nothing

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t IoErrorMessage = 28;
 constexpr uint8_t EscByte = 27;
 
 }  // namespace
@@ -22,7 +21,8 @@ void PrintDataSheet() {
     PrinterWriteByte(EscByte);
     PrinterWriteByte('E');
   }
-  if (PrinterIoResult() != 0) MessageNumber = IoErrorMessage;
+  if (const int result = PrinterIoResult(); result != 0)
+    MessageNumber = PrinterResultMessage(result);
   // The paper has its own layout: the grid on the screen, scrolled or not,
   // stays as it is and still matches what the editor and the scroll keys use.
 }

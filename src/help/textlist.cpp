@@ -18,7 +18,7 @@ std::string SearchText;
 namespace {
 
 constexpr int MaxListLines = 65535;  // line numbers are 16-bit
-constexpr uint8_t IoErrorMessage = 28, NothingEntered = 12;
+constexpr uint8_t NothingEntered = 12;
 
 struct TextList {
   bool open = false;
@@ -125,6 +125,7 @@ void EndPrintedList(bool rule) {
   } else {
     FinishPrintedPage();
   }
-  if (PrinterIoResult() != 0) MessageNumber = IoErrorMessage;
+  if (const int result = PrinterIoResult(); result != 0)
+    MessageNumber = PrinterResultMessage(result);
   ReleaseTextList();
 }

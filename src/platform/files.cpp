@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 
@@ -152,6 +153,10 @@ bool WriteTemporary(const std::string& path, const std::vector<uint8_t>& bytes,
 }
 
 }  // namespace detail
+
+void LetWritesPastTheSizeLimitFail() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::string path, temporary;

@@ -44,6 +44,12 @@ struct PathParts {
 };
 PathParts SplitPath(const std::string& path);
 
+// Makes a write past the host's file-size limit (ulimit -f) fail with EFBIG,
+// as a full disk fails, instead of ending the program with SIGXFSZ: the save
+// then reports its failure, removes its temporary file and the program goes
+// on. Called once at program start.
+void LetWritesPastTheSizeLimitFail();
+
 // The host's reason for the last failure of an operation of this namespace
 // (for example "cannot write /data/SALES.FMA: No space left on device").
 const std::string& LastError();

@@ -41,7 +41,12 @@ bool WaitWritable(int fd) {
 class StreamSink : public PortSink {
  public:
   explicit StreamSink(std::string destination) : destination_(std::move(destination)) {}
-  ~StreamSink() override { Close(); }
+  // A command still at work when the sink goes (a job cut off) is ended.
+  ~StreamSink() override {
+    pending_.clear();
+    if (fd_ >= 0) close(fd_);
+    if (command_ >= 0) detail::AbandonCommand(command_);
+  }
 
   // Before a job (nothing sent yet) the destination must take bytes within
   // the wait limit; one that does not is busy ("check printer").
@@ -62,11 +67,11 @@ class StreamSink : public PortSink {
     return !failed_;
   }
 
-  bool Flush() override {
-    bool ok = !failed_ && (fd_ < 0 || WriteOut());
-    ok = Close() && ok;
+  JobEnd EndJob(StopCheck stop) override {
+    const bool written = !failed_ && (fd_ < 0 || WriteOut());
+    const JobEnd end = Close(stop);
     failed_ = false;
-    return ok;
+    return end == JobEnd::Delivered && !written ? JobEnd::Failed : end;
   }
 
  private:
@@ -110,16 +115,19 @@ class StreamSink : public PortSink {
     return ok;
   }
 
-  // true when everything reached the destination, or the command ran and
+  // Delivered when everything reached the destination, or the command ran and
   // succeeded. A command gets ten wait limits to finish its job.
-  bool Close() {
+  JobEnd Close(StopCheck stop) {
     pending_.clear();
-    if (fd_ < 0) return true;
-    bool ok = close(fd_) == 0;
-    if (command_ >= 0) ok = detail::EndCommand(command_, 10 * waitLimitMs) && ok;
+    if (fd_ < 0) return JobEnd::Delivered;
+    JobEnd end = close(fd_) == 0 ? JobEnd::Delivered : JobEnd::Failed;
+    if (command_ >= 0) {
+      const JobEnd ran = detail::EndCommand(command_, 10 * waitLimitMs, stop);
+      if (ran != JobEnd::Delivered) end = ran;
+    }
     command_ = -1;
     fd_ = -1;
-    return ok;
+    return end;
   }
 
   std::string destination_;
@@ -162,9 +170,13 @@ bool SendByte(int port, uint8_t byte) {
   return sink && sink->SendByte(byte);
 }
 
-bool FlushPort(int port) {
+JobEnd EndJob(int port, StopCheck stop) {
   PortSink* sink = SinkOf(port);
-  return sink && sink->Flush();
+  return sink ? sink->EndJob(stop) : JobEnd::Failed;
+}
+
+bool FlushPort(int port) {
+  return EndJob(port, nullptr) == JobEnd::Delivered;
 }
 
 void SetPortWaitLimit(int milliseconds) {

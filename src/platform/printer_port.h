@@ -21,12 +21,21 @@ enum StatusBits : uint8_t {
   NotBusy = 0x80,
 };
 
+// How a print job ended: delivered whole; failed (bytes lost, or the command
+// reported failure); stopped with Esc while the port waited for its print
+// command; or given up when the command did not end within its limit. A
+// command stopped or given up is ended with its whole process group.
+enum class JobEnd { Delivered, Failed, Stopped, TimedOut };
+// Asked now and then while the port waits for a print command to end; true
+// gives the wait up.
+using StopCheck = bool (*)();
+
 class PortSink {
  public:
   virtual ~PortSink() = default;
   virtual uint8_t Status() = 0;
   virtual bool SendByte(uint8_t byte) = 0;  // false: refused
-  virtual bool Flush() { return true; }     // false: what it held could not be delivered
+  virtual JobEnd EndJob(StopCheck) { return JobEnd::Delivered; }
 };
 
 // port 1 or 2; any other port reports TimeOut | IoError and refuses every byte.
@@ -40,10 +49,12 @@ uint8_t PortStatus(int port);
 bool SendByte(int port, uint8_t byte);
 // The end of a print job: a file sink writes out what it holds; a command sink
 // closes its pipe so that the command gets the whole job (the next byte starts
-// the command again) and waits ten wait limits at most for it to end. A sink that failed during the
-// job is reset, so the next readiness check tries the destination afresh. Call it once per job, not
-// per block: each call hands a command a separate job. false when the last bytes could not be
-// written or the command reported failure.
+// the command again) and waits ten wait limits at most for it to end, or until
+// stop (when given) gives the wait up. A sink that failed during the job is
+// reset, so the next readiness check tries the destination afresh. Call it
+// once per job, not per block: each call hands a command a separate job.
+JobEnd EndJob(int port, StopCheck stop);
+// EndJob without a way to stop the wait; true when the job was delivered.
 bool FlushPort(int port);
 // Replaces the port's sink; nullptr goes back to the default sink, whose
 // destination is read from the environment again.
@@ -66,9 +77,9 @@ class TestSink : public PortSink {
   int flushes = 0;
   uint8_t Status() override;
   bool SendByte(uint8_t byte) override;
-  bool Flush() override {
+  JobEnd EndJob(StopCheck) override {
     ++flushes;
-    return true;
+    return JobEnd::Delivered;
   }
 
  private:

@@ -17,8 +17,6 @@ bool PrintRequested = false;
 
 namespace {
 
-constexpr uint8_t IoErrorMessage = 28;
-
 // The four sides of the selected window as they were before the outline.
 struct Outline {
   gfx::Picture top, bottom, left, right;
@@ -93,8 +91,9 @@ bool PrintGraph() {
     RemoveOutline(saved, width1, height1);
   }
   gfx::SetColour(TextColour);
-  const bool printed = PrinterIoResult() == 0;
-  if (!printed) MessageNumber = IoErrorMessage;
+  const int result = PrinterIoResult();
+  const bool printed = result == 0;
+  if (!printed) MessageNumber = PrinterResultMessage(result);
   ShowMessage();
   PrintRequested = false;
   return printed;

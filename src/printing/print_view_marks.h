@@ -36,8 +36,31 @@ struct SheetMarks {
   bool Empty() const { return blocks.empty() && text.empty(); }
 };
 
+// How far the marks of a sheet reach and the finest resolution among them,
+// which decide the size of its page.
+struct SheetExtent {
+  int dpiX = 0, dpiY = 0;  // 0 while the sheet holds no graphics
+  long right = SheetWidth, bottom = SheetHeight;
+  void AddBlock(long x, long y, int dpiX, int dpiY, long columns, long rows);
+  void AddText(long x, long y);
+};
+
+// The page of a sheet: at least a sheet, more where the marks reach further,
+// at the finest resolution of its graphics (80 dots per inch for text alone).
+struct PageSize {
+  int dpiX = 0, dpiY = 0;
+  long width = 0, height = 0;  // pixels
+};
+PageSize PageSizeOf(const SheetExtent& extent);
+// The renderer holds a page of at most this many pixels a side and in all.
+constexpr long LargestPageSide = 16384;
+constexpr long LargestPageArea = 64L * 1024 * 1024;
+bool PageFits(const PageSize& size);
+
 // The sheets of a stream; false with the reason (and the byte offset) when it
-// cannot be read.
+// cannot be read, among them a page that would not fit the renderer, which
+// is refused when the command that makes it too large is read, before its
+// dots are held.
 bool ReadSheets(const uint8_t* bytes, size_t size, std::vector<SheetMarks>& sheets,
                 std::string& error);
 

@@ -60,6 +60,7 @@ class StreamReader {
   size_t size_, pos_ = 0;
   std::vector<SheetMarks>& sheets_;
   SheetMarks sheet_;
+  SheetExtent extent_;  // of the marks of sheet_
   bool ok_ = true;
   std::string error_;
 
@@ -70,7 +71,8 @@ class StreamReader {
   int resolution_ = 75, planes_ = 1;
   long rasterWidth_ = 0;  // 0: as wide as the rows
   bool rasterOn_ = false;
-  DotBlock raster_;  // the raster graphic being received
+  DotBlock raster_;         // the raster graphic being received
+  long rasterColumns_ = 0;  // the widest of its rows so far
   std::vector<std::vector<uint8_t>> rasterRows_, planeData_;
 
   bool Fail(size_t at, const std::string& what) {
@@ -83,6 +85,26 @@ class StreamReader {
     return false;
   }
   size_t Left() const { return size_ - pos_; }
+
+  // The sheet's extent with the raster graphic being received.
+  SheetExtent Extent() const {
+    SheetExtent extent = extent_;
+    if (rasterOn_ && rasterColumns_ > 0)
+      extent.AddBlock(raster_.x, raster_.y, raster_.dpiX, raster_.dpiY, rasterColumns_,
+                      static_cast<long>(rasterRows_.size()));
+    return extent;
+  }
+
+  // A mark may make the page only as large as the renderer holds: the one
+  // that would make it larger is refused before its dots are stored.
+  bool Fits(size_t at, const SheetExtent& grown) {
+    const PageSize size = PageSizeOf(grown);
+    if (PageFits(size)) return true;
+    char what[112];
+    std::snprintf(what, sizeof what, "page %zu would be %ld x %ld pixels, too large to render",
+                  sheets_.size() + 1, size.width, size.height);
+    return Fail(at, what);
+  }
 
   void Byte(uint8_t b) {
     switch (b) {
@@ -112,10 +134,15 @@ class StreamReader {
   }
 
   void Character(uint8_t code) {
-    if (x_ < kLastTextColumn * CharacterWidth) {
-      if (code != ' ') sheet_.text.push_back({x_, y_, code});
-      x_ += CharacterWidth;
+    if (x_ >= kLastTextColumn * CharacterWidth) return;
+    if (code != ' ') {
+      SheetExtent grown = Extent();
+      grown.AddText(x_, y_);
+      if (!Fits(pos_ - 1, grown)) return;
+      extent_.AddText(x_, y_);
+      sheet_.text.push_back({x_, y_, code});
     }
+    x_ += CharacterWidth;
   }
 
   void LineFeed() {
@@ -133,6 +160,7 @@ class StreamReader {
   void Eject() {
     if (!sheet_.Empty()) sheets_.push_back(std::move(sheet_));
     sheet_ = SheetMarks{};
+    extent_ = SheetExtent{};
     x_ = y_ = 0;
   }
 
@@ -200,6 +228,12 @@ class StreamReader {
       Fail(at, "a bit-image band of " + std::to_string(columns) + " columns needs " +
                    std::to_string(need) + " bytes, the stream has " + std::to_string(Left()));
       return;
+    }
+    if (columns > 0) {
+      SheetExtent grown = Extent();
+      grown.AddBlock(x_, y_, mode.dpiX, mode.dpiY, columns, mode.pins);
+      if (!Fits(at, grown)) return;
+      extent_.AddBlock(x_, y_, mode.dpiX, mode.dpiY, columns, mode.pins);
     }
     DotBlock band{x_, y_, mode.dpiX, mode.dpiY, columns, mode.pins, {}};
     band.inks.assign(static_cast<size_t>(columns) * mode.pins, Paper);
@@ -306,6 +340,7 @@ class StreamReader {
     if (rasterOn_) return;
     rasterOn_ = true;
     raster_ = DotBlock{x, y_, resolution_, resolution_, 0, 0, {}};
+    rasterColumns_ = 0;
     rasterRows_.clear();
     planeData_.clear();
   }
@@ -318,6 +353,16 @@ class StreamReader {
       return Fail(at, "a raster row of " + std::to_string(count) + " bytes runs past the end " +
                           "of the stream (" + std::to_string(Left()) + " left)");
     if (!rasterOn_) StartRaster(0);
+    long dots = 8 * count;
+    if (rasterWidth_ > 0) dots = std::min(dots, rasterWidth_);
+    // The graphic with this row, checked before the row's dots are held.
+    const long columns = std::max(rasterColumns_, dots);
+    if (columns > 0) {
+      SheetExtent grown = extent_;
+      grown.AddBlock(raster_.x, raster_.y, raster_.dpiX, raster_.dpiY, columns,
+                     static_cast<long>(rasterRows_.size()) + 1);
+      if (!Fits(at, grown)) return false;
+    }
     planeData_.emplace_back(data_ + pos_, data_ + pos_ + count);
     pos_ += static_cast<size_t>(count);
     if (static_cast<int>(planeData_.size()) > planes_)
@@ -345,6 +390,7 @@ class StreamReader {
       else
         row[d] = ink == noInk ? Paper : static_cast<uint8_t>(ink);
     }
+    rasterColumns_ = std::max(rasterColumns_, static_cast<long>(row.size()));
     rasterRows_.push_back(std::move(row));
     planeData_.clear();
     y_ += TicksPerInch / raster_.dpiY;
@@ -364,6 +410,8 @@ class StreamReader {
     for (size_t r = 0; r < rasterRows_.size(); ++r)
       std::copy(rasterRows_[r].begin(), rasterRows_[r].end(), raster_.inks.begin() + r * columns);
     rasterRows_.clear();
+    extent_.AddBlock(raster_.x, raster_.y, raster_.dpiX, raster_.dpiY, raster_.columns,
+                     raster_.rows);
     sheet_.blocks.push_back(std::move(raster_));
     x_ = 0;
   }

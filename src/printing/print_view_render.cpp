@@ -14,8 +14,6 @@ namespace printview {
 namespace {
 
 constexpr int kTextOnlyDpi = 80;  // the 8x8 font at 1:1 in a 1/10-inch box
-constexpr long kLargestSide = 16384;
-constexpr long kLargestArea = 64L * 1024 * 1024;
 
 // Named inks 0..14 and paper, as the ink names of the Printing Menu read.
 constexpr uint32_t kInkColours[16] = {0x000000, 0xA00000, 0x00A000, 0xFFFF00, 0x0000A0, 0xFF00FF,
@@ -62,38 +60,12 @@ void DrawCharacter(Canvas& canvas, const TextMark& t) {
       }
 }
 
-// The page's resolution (the finest of its graphics) and size in pixels: at
-// least a sheet, more where the marks reach further.
-void PageGeometry(const SheetMarks& sheet, Page& page, long& width, long& height) {
-  int dpiX = 0, dpiY = 0;
-  long right = SheetWidth, bottom = SheetHeight;
-  for (const DotBlock& b : sheet.blocks) {
-    dpiX = std::max(dpiX, b.dpiX);
-    dpiY = std::max(dpiY, b.dpiY);
-    right = std::max(right, b.x + b.columns * (TicksPerInch / b.dpiX));
-    bottom = std::max(bottom, b.y + b.rows * (TicksPerInch / b.dpiY));
-  }
-  for (const TextMark& t : sheet.text) {
-    right = std::max(right, t.x + CharacterWidth);
-    bottom = std::max(bottom, t.y + CharacterWidth);
-  }
-  page.dpiX = dpiX > 0 ? dpiX : kTextOnlyDpi;
-  page.dpiY = dpiY > 0 ? dpiY : kTextOnlyDpi;
-  width = (right * page.dpiX + TicksPerInch - 1) / TicksPerInch;
-  height = (bottom * page.dpiY + TicksPerInch - 1) / TicksPerInch;
-}
-
-bool Renderable(const SheetMarks& sheet, int number, std::string& error) {
-  Page page;
-  long width = 0, height = 0;
-  PageGeometry(sheet, page, width, height);
-  if (width <= kLargestSide && height <= kLargestSide && width * height <= kLargestArea)
-    return true;
-  char what[96];
-  std::snprintf(what, sizeof what, "page %d would be %ld x %ld pixels, too large to render", number,
-                width, height);
-  error = what;
-  return false;
+SheetExtent ExtentOf(const SheetMarks& sheet) {
+  SheetExtent extent;
+  for (const DotBlock& b : sheet.blocks)
+    extent.AddBlock(b.x, b.y, b.dpiX, b.dpiY, b.columns, b.rows);
+  for (const TextMark& t : sheet.text) extent.AddText(t.x, t.y);
+  return extent;
 }
 
 }  // namespace
@@ -102,24 +74,46 @@ uint32_t InkColour(uint8_t ink) {
   return kInkColours[ink & 15];
 }
 
+void SheetExtent::AddBlock(long x, long y, int blockDpiX, int blockDpiY, long columns, long rows) {
+  dpiX = std::max(dpiX, blockDpiX);
+  dpiY = std::max(dpiY, blockDpiY);
+  right = std::max(right, x + columns * (TicksPerInch / blockDpiX));
+  bottom = std::max(bottom, y + rows * (TicksPerInch / blockDpiY));
+}
+
+void SheetExtent::AddText(long x, long y) {
+  right = std::max(right, x + CharacterWidth);
+  bottom = std::max(bottom, y + CharacterWidth);
+}
+
+PageSize PageSizeOf(const SheetExtent& extent) {
+  PageSize size;
+  size.dpiX = extent.dpiX > 0 ? extent.dpiX : kTextOnlyDpi;
+  size.dpiY = extent.dpiY > 0 ? extent.dpiY : kTextOnlyDpi;
+  size.width = (extent.right * size.dpiX + TicksPerInch - 1) / TicksPerInch;
+  size.height = (extent.bottom * size.dpiY + TicksPerInch - 1) / TicksPerInch;
+  return size;
+}
+
+bool PageFits(const PageSize& size) {
+  return size.width <= LargestPageSide && size.height <= LargestPageSide &&
+         size.width * size.height <= LargestPageArea;
+}
+
+// The reader has refused every sheet that would not fit, before holding it.
 bool ReadPrinterStream(const uint8_t* bytes, size_t size, PrintStream& stream, std::string& error) {
-  if (!ReadSheets(bytes, size, stream.sheets, error)) return false;
-  for (size_t i = 0; i < stream.sheets.size(); ++i)
-    if (!Renderable(stream.sheets[i], static_cast<int>(i + 1), error)) {
-      stream.sheets.clear();
-      return false;
-    }
-  return true;
+  return ReadSheets(bytes, size, stream.sheets, error);
 }
 
 Page RenderPage(const PrintStream& stream, size_t i) {
   const SheetMarks& sheet = stream.sheets.at(i);
+  const PageSize size = PageSizeOf(ExtentOf(sheet));
   Page page;
-  long width = 0, height = 0;
-  PageGeometry(sheet, page, width, height);
-  page.width = static_cast<int>(width);
-  page.height = static_cast<int>(height);
-  page.pixels.assign(static_cast<size_t>(width) * height, Paper);
+  page.dpiX = size.dpiX;
+  page.dpiY = size.dpiY;
+  page.width = static_cast<int>(size.width);
+  page.height = static_cast<int>(size.height);
+  page.pixels.assign(static_cast<size_t>(size.width) * size.height, Paper);
   Canvas canvas(page);
   for (const DotBlock& b : sheet.blocks) DrawBlock(canvas, b);
   for (const TextMark& t : sheet.text) DrawCharacter(canvas, t);

@@ -5,6 +5,7 @@
 
 #include "platform/printer_port.h"
 #include "ui/messages.h"
+#include "ui/toolkit.h"
 
 int PrinterPort = 1;
 
@@ -14,6 +15,13 @@ std::vector<uint8_t> block;  // bytes written and not yet handed to the port
 int ioResult = 0;            // the first failure of the current job
 
 constexpr uint8_t CheckPrinterMessage = 41;
+constexpr uint8_t IoErrorMessage = 28;
+
+// Esc while the port waits for a print command gives the wait up; other keys
+// are dropped, as they are while printing.
+bool EscPressed() {
+  return PollKey() == KeyEsc;
+}
 
 // Hands the block to the port byte by byte. After each byte the port must
 // still report "selected"; when it does not, or the byte was refused, the rest
@@ -37,6 +45,8 @@ void InitPrinterDevice() {
   PrinterPort = 1;
   block.clear();
   ioResult = 0;
+  SetMessageText(PrintingStoppedMessage, "printing stopped");
+  SetMessageText(PrinterTimedOutMessage, "printer timed out");
 }
 
 bool PrinterReady() {
@@ -73,8 +83,27 @@ bool PrinterJobFailing() {
 
 int PrinterIoResult() {
   if (!block.empty()) SendBlock();
-  if (!printer::FlushPort(PrinterPort) && ioResult == 0) ioResult = PrinterWriteFault;
+  const printer::JobEnd end = printer::EndJob(PrinterPort, EscPressed);
+  if (end == printer::JobEnd::Stopped)
+    ioResult = PrinterStopped;
+  else if (end == printer::JobEnd::TimedOut)
+    ioResult = PrinterTimedOut;
+  else if (end == printer::JobEnd::Failed && ioResult == 0)
+    ioResult = PrinterWriteFault;
   int result = ioResult;
   ioResult = 0;
   return result;
+}
+
+uint8_t PrinterResultMessage(int result) {
+  switch (result) {
+    case 0:
+      return 0;
+    case PrinterStopped:
+      return PrintingStoppedMessage;
+    case PrinterTimedOut:
+      return PrinterTimedOutMessage;
+    default:
+      return IoErrorMessage;
+  }
 }

@@ -16,6 +16,14 @@ constexpr int PrinterBlockSize = 128;
 // refused the byte for any other reason.
 constexpr int PrinterOutOfPaper = 159;
 constexpr int PrinterWriteFault = 160;
+// A print command (NUMBRIX_LPT1='|...') that had not ended after its job: Esc
+// gave the wait up, or it ran past the wait limit. Either way it was ended.
+constexpr int PrinterStopped = 161;
+constexpr int PrinterTimedOut = 162;
+
+// The messages of those two results, stored by InitPrinterDevice.
+constexpr uint8_t PrintingStoppedMessage = 62;  // "printing stopped"
+constexpr uint8_t PrinterTimedOutMessage = 60;  // "printer timed out"
 
 // Opens the channel once at program start: port LPT1, nothing pending.
 void InitPrinterDevice();
@@ -39,6 +47,11 @@ void PrinterWriteLine(const std::string& text);
 bool PrinterJobFailing();
 
 // The end of a print job: sends the partial block and lets the port deliver the
-// job. Returns the job's I/O result (0, PrinterOutOfPaper or PrinterWriteFault)
-// and clears it, so the next job starts clean.
+// job; while a print command is still at work, Esc ends it. Returns the job's
+// I/O result (0, PrinterOutOfPaper, PrinterWriteFault, PrinterStopped or
+// PrinterTimedOut) and clears it, so the next job starts clean.
 int PrinterIoResult();
+// What the message line says about a job's result: nothing (0) for 0,
+// "printing stopped" or "printer timed out" for a command that did not end,
+// "i/o error" for anything else.
+uint8_t PrinterResultMessage(int result);

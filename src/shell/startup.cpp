@@ -32,6 +32,7 @@ bool EnoughMemory = false;
 namespace {
 
 void InitialiseOnce() {
+  files::LetWritesPastTheSizeLimitFail();
   InitialiseScreenFramework();
   ResetPaletteRegisters();
   StoreStartCommandNames();

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
+
+#include "support/play.h"
 
 namespace {
 
@@ -169,6 +172,59 @@ TEST_F(PrinterPortTest, ACommandThatDoesNotEndIsNotWaitedForEver) {
   EXPECT_FALSE(printer::FlushPort(1));
   EXPECT_LT(SecondsSince(start), 2.5);
   EXPECT_GE(SecondsSince(start), 0.9);
+}
+
+// The pid that a command wrote to a file once it started (the wait for the
+// file is bounded by the test's own limit).
+pid_t PidWrittenTo(const std::string& path) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    std::ifstream in(path);
+    long pid = 0;
+    if (in >> pid && pid > 0) return static_cast<pid_t>(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+bool EndedSoon(pid_t pid) {
+  for (int tries = 0; tries < 500 && !play::ProcessEnded(pid); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return play::ProcessEnded(pid);
+}
+
+// A command that keeps running after its job: past the wait limit, when the
+// wait is stopped, or when its sink goes while the job runs, the command and
+// what it started (here a sleep in the background) are ended.
+TEST_F(PrinterPortTest, ACommandThatDoesNotEndIsEndedWithItsProcessGroup) {
+  printer::SetPortWaitLimit(30);
+  const std::string pidFile = root + "/sleep.pid";
+  const std::string command = "|sleep 1000 & echo $! > " + pidFile + "; wait";
+  const struct {
+    const char* how;
+    printer::StopCheck stop;
+    bool dropSink;
+    printer::JobEnd end;
+  } cases[] = {
+      {"past the limit", nullptr, false, printer::JobEnd::TimedOut},
+      {"stopped", [] { return true; }, false, printer::JobEnd::Stopped},
+      {"its sink dropped", nullptr, true, printer::JobEnd::Delivered},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    fs::remove(pidFile);
+    UseDestination(1, command);
+    if (c.stop != nullptr) printer::SetPortWaitLimit(60000);  // only the stop can end the wait
+    ASSERT_EQ(printer::PortStatus(1), Ready);
+    Send(1, "job");
+    const pid_t sleeper = PidWrittenTo(pidFile);
+    ASSERT_GT(sleeper, 0);
+    if (c.dropSink)
+      printer::InstallSink(1, nullptr);
+    else
+      EXPECT_EQ(printer::EndJob(1, c.stop), c.end);
+    EXPECT_TRUE(EndedSoon(sleeper));
+    printer::SetPortWaitLimit(30);
+  }
 }
 
 TEST_F(PrinterPortTest, CommandSinkPipesTheWholeJob) {

@@ -169,6 +169,39 @@ TEST(PrintViewBadInput, APageTooLargeIsRefused) {
   EXPECT_NE(error.find("too large to render"), std::string::npos) << error;
 }
 
+// A page that grows too large is refused at the command that makes it so,
+// before its dots are held: one raster row of 65535 bytes (524280 dots at 75
+// per inch) followed by 20000 empty rows, a graphic of one row too many, and
+// a character just below a graphic as tall as a page may be.
+TEST(PrintViewBadInput, APageTooLargeIsRefusedWhereTheStreamMakesItSo) {
+  Bytes wideRow = S("\x1b*r0A\x1b*b65535W") + Bytes(65535, 0);
+  for (int i = 0; i < 20000; ++i) wideRow = wideRow + S("\x1b*b0W");
+  wideRow = wideRow + S("\x1b*rB");
+  Bytes tall = S("\x1b*t75R\x1b*r0A");
+  for (int i = 0; i < 17000; ++i) tall = tall + S("\x1b*b1W\x80");
+  const size_t tallRow = 11 + 16384 * 6;  // the row that would be number 16385
+  Bytes textBelow = S("\x1b*t300R\x1b*r0A");
+  for (int i = 0; i < 16384; ++i) textBelow = textBelow + S("\x1b*b1W\x80");
+  textBelow = textBelow + S("\x1b*rB");
+  const size_t textAt = textBelow.size();
+  textBelow = textBelow + S("x");
+  const struct {
+    Bytes stream;
+    std::string message;
+  } cases[] = {
+      {wideRow, "at byte 5: page 1 would be 524280 x 825 pixels, too large to render"},
+      {tall, "at byte " + std::to_string(tallRow) + ": page 1 would be 638 x 16385 pixels"},
+      {textBelow, "at byte " + std::to_string(textAt) + ": page 1 would be 2550 x 16414 pixels"},
+  };
+  for (const auto& c : cases) {
+    std::vector<printview::Page> pages;
+    std::string error;
+    EXPECT_FALSE(Render(c.stream, pages, error));
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    EXPECT_TRUE(pages.empty());
+  }
+}
+
 // Random bytes, and random bytes after a good opening: no crash, no hang.
 TEST(PrintViewBadInput, RandomBytesNeverCrash) {
   std::mt19937 random(15);

@@ -157,4 +157,35 @@ TEST_F(PrinterDeviceTest, StartsOnLpt1WithNothingPending) {
   EXPECT_TRUE(lpt2->bytes.empty());
 }
 
+// A sink whose jobs end the given way.
+class JobEndSink : public printer::TestSink {
+ public:
+  explicit JobEndSink(printer::JobEnd end) : end_(end) {}
+  printer::JobEnd EndJob(printer::StopCheck) override { return end_; }
+
+ private:
+  printer::JobEnd end_;
+};
+
+// How a job ended, as the job's result and as the message line says it.
+TEST_F(PrinterDeviceTest, AJobsEndGivesItsResultAndMessage) {
+  const struct {
+    printer::JobEnd end;
+    int result;
+    std::string message;
+  } cases[] = {
+      {printer::JobEnd::Delivered, 0, ""},
+      {printer::JobEnd::Failed, PrinterWriteFault, "i/o error"},
+      {printer::JobEnd::Stopped, PrinterStopped, "printing stopped"},
+      {printer::JobEnd::TimedOut, PrinterTimedOut, "printer timed out"},
+  };
+  for (const auto& c : cases) {
+    printer::InstallSink(1, std::make_unique<JobEndSink>(c.end));
+    PrinterWriteLine("a line");
+    const int result = PrinterIoResult();
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(MessageText(PrinterResultMessage(result)), c.message);
+  }
+}
+
 }  // namespace

@@ -63,11 +63,20 @@ TEST(PrintViewProgram, WritesOnePngPerPageAndNamesThem) {
   }
 }
 
+// One raster row of 65535 bytes, then 20000 empty rows: 165 KB that would
+// make a page of ten thousand million dots.
+std::string RowTooWide() {
+  std::string stream = "\x1b*r0A\x1b*b65535W" + std::string(65535, '\0');
+  for (int i = 0; i < 20000; ++i) stream += "\x1b*b0W";
+  return stream + "\x1b*rB";
+}
+
 TEST(PrintViewProgram, AStreamItCannotReadWritesNoFile) {
   const struct {
     std::string stream, message;
   } cases[] = {
       {"ok\r\n\x1bK\x10\x00\x01\x02"s, "a bit-image band of 16 columns needs 16 bytes"},
+      {RowTooWide(), "at byte 5: page 1 would be 524280 x 825 pixels, too large to render"},
       {"\x1b*t75R\x1b*r0A\x1b*b40W\xFF", "raster row of 40 bytes runs past the end"},
       {"text\x1b\x7f", "unknown printer command"},
   };
@@ -82,6 +91,24 @@ TEST(PrintViewProgram, AStreamItCannotReadWritesNoFile) {
     EXPECT_EQ(PngCount(dir), 0);
     EXPECT_EQ(run.out, "");
   }
+}
+
+// A page that the file-size limit (ulimit -f) does not let through is a
+// write error: a message and status 1, not the end by SIGXFSZ, and no page
+// left half written.
+TEST(PrintViewProgram, APageBeyondTheFileSizeLimitIsAWriteError) {
+  play::TempDir dir;
+  dir.Write("LPT1.PRN", kTwoPages);
+  const std::string command = "cd '" + dir.Path() +
+                              "' && ulimit -f 1 && '" NUMBRIX_PRINTVIEW
+                              "' LPT1.PRN >view.out 2>view.err";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_NE(dir.Read("view.err").find("LPT1-001.png"), std::string::npos) << dir.Read("view.err");
+  EXPECT_EQ(PngCount(dir), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
 }
 
 TEST(PrintViewProgram, MissingEmptyAndBadCommandLines) {

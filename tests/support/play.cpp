@@ -187,6 +187,8 @@ std::vector<std::string> Arguments(const std::string& keys, const PlayOptions& o
   if (o.device != 0) args.insert(args.end(), {"--device", std::string(1, o.device)});
   if (o.mode >= 0) args.insert(args.end(), {"--mode", std::to_string(o.mode)});
   if (o.noDisplay) args.push_back("--no-display");
+  if (o.fileSizeLimit)
+    args.insert(args.end(), {"--file-size-limit", std::to_string(*o.fileSizeLimit)});
   if (!o.pngPath.empty()) args.insert(args.end(), {"--png", o.pngPath});
   args.insert(args.end(), {"--text", textPath});
   args.insert(args.end(), o.extraArgs.begin(), o.extraArgs.end());
@@ -263,6 +265,14 @@ PlayResult Play(const std::string& keys, const PlayOptions& options) {
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+bool ProcessEnded(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
 }
 
 }  // namespace play

@@ -70,7 +70,8 @@ struct PlayOptions {
   std::string pngPath;               // --png for the final screen
   std::vector<std::pair<std::string, std::string>> environment;  // variables set for the run
   std::vector<std::string> extraArgs;
-  int timeoutSeconds = 120;  // then the run is killed and timedOut set
+  std::optional<int64_t> fileSizeLimit;  // --file-size-limit: bytes per file the program writes
+  int timeoutSeconds = 120;              // then the run is killed and timedOut set
 };
 
 struct PlayResult {
@@ -96,5 +97,8 @@ PlayResult Play(const std::string& keys, const PlayOptions& options = {});
 
 // The text with its trailing blanks removed, as a row of a window reads.
 std::string Trimmed(std::string text);
+
+// The process has ended: it is gone, or a zombie nobody has reaped yet.
+bool ProcessEnded(long pid);
 
 }  // namespace play
