@@ -100,6 +100,39 @@ TEST(SpreadsheetScenario, APasteIntoAnEmptySheetTakesTheTablesSize) {
   EXPECT_TRUE(work.result.Contains(3, "Rows: 24   Cols: 2")) << work.result.Window(3).Text();
 }
 
+// In the One-Variable Menu a paste is new data: the statistics, the classes
+// and the fields of the menu are those of the pasted table, in a sheet just
+// opened (which takes the table's size) as over a loaded set.
+TEST(SpreadsheetScenario, APasteInTheOneVariableMenuIsTheNewSample) {
+  const std::string table = "x\ty\n1\t2\n2\t4\n3\t6\n4\t8\n5\t10\n6\t12\n7\t14\n8\t16.5\n";
+  auto trimmed = [](const play::WindowText& w, int row) {
+    const std::string text = play::Trimmed(w.Row(row));
+    return text.substr(text.find_first_not_of(' '));
+  };
+  TableRun fresh;
+  fresh.dir.Write("clipboard.txt", table);
+  const play::PlayResult& r = fresh.Play("1U2{Enter}{Ctrl-V}{snap menu}S");
+  const play::WindowText menu = r.Snap("menu").Window(3);
+  EXPECT_EQ(trimmed(menu, 3), "Rows: 8    Cols: 2") << menu.Text();
+  EXPECT_EQ(trimmed(menu, 8), "Min value: 2.000000") << menu.Text();
+  EXPECT_EQ(trimmed(menu, 20), "Use: 2 y") << menu.Text();
+  // Column 2: 2, 4, ..., 14 and 16.5.
+  const play::WindowText& box = r.Window(3);
+  EXPECT_EQ(trimmed(box, 4), "Items: 8") << box.Text();
+  EXPECT_EQ(trimmed(box, 6), "Min:  2.0") << box.Text();
+  EXPECT_EQ(trimmed(box, 10), "Max: 16.5") << box.Text();
+
+  // Over a loaded 3 x 3 set, whose column 1 was the sample: it is now the
+  // pasted 1..8, mean 4.5.
+  TableRun loaded;
+  loaded.dir.Write("A.FMA", AsText(ValueFile(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 90})));
+  loaded.dir.Write("clipboard.txt", table);
+  const play::WindowText& over = loaded.Play("1O{Enter}U1{Enter}{Ctrl-V}S").Window(3);
+  EXPECT_EQ(trimmed(over, 4), "Items: 8") << over.Text();
+  EXPECT_EQ(trimmed(over, 10), "Max:   8.000") << over.Text();
+  EXPECT_EQ(trimmed(over, 14), "Mean:   4.500") << over.Text();
+}
+
 // The sheet of the report: labels with a comma, copied and pasted back.
 TEST(SpreadsheetScenario, ACopyPastesBackAsTheSameSheet) {
   const char* labels[] = {"a,b,c", "a;b;c", "say \"hi\"", " x "};
