@@ -97,4 +97,7 @@ PlayResult Play(const std::string& keys, const PlayOptions& options = {});
 // The text with its trailing blanks removed, as a row of a window reads.
 std::string Trimmed(std::string text);
 
+// A file's bytes as a string (empty when it cannot be read).
+std::string ReadFile(const std::string& path);
+
 }  // namespace play
