@@ -344,6 +344,19 @@ TEST(CsvTable, ColumnsOfTextAreLeftOut) {
   EXPECT_EQ(Values(kept), (std::vector<long double>{0, 0, 5, 1}));
   EXPECT_EQ(TableNotice(kept, 1, 1, false), "2 bad cells, R1C1");
 
+  // Dates and times are text, though written with digits and marks only:
+  // a spreadsheet's date column is left out, not read as zeros.
+  const CsvTable dated =
+      Parse("Date;Height;Day\n03.01.2026;162,7;2026-01-03\n04.01.2026;170;2026-01-04\n");
+  EXPECT_EQ(dated.TextColumns, (std::vector<int>{1, 3}));
+  EXPECT_EQ(Values(dated), (std::vector<long double>{162.7L, 170}));
+  EXPECT_EQ(dated.BadCells, 0);
+  // A number with a sign, one decimal mark and an exponent is one, even
+  // where it cannot be read; two marks or a sign inside are no number.
+  const CsvTable shapes = Parse("a;b;c\n-1,5e-3;+2.;1e99999\n1.2.3;4-5;1 000\n");
+  EXPECT_TRUE(shapes.TextColumns.empty());
+  EXPECT_EQ(shapes.BadCells, 4);
+
   // Nothing but text: no column at all.
   EXPECT_EQ(TableColumns(Parse("Name,Town\nAnna,Lyon\nBob,Oslo\n")), 0);
   EXPECT_EQ(TableColumns(Parse("Name\nAnna\nBob\n")), 0);
