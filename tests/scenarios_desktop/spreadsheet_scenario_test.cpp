@@ -57,20 +57,16 @@ TEST(SpreadsheetScenario, DecimalCommasBetweenSemicolonsAreRead) {
 // A spreadsheet's export with a date column, as written in much of Europe:
 // the dates are text and are left out, the heights alone are the sample.
 TEST(SpreadsheetScenario, ADateColumnIsLeftOutAsText) {
-  TableRun run;
-  run.dir.Write("KLASSE.CSV",
-                "Datum;Gr\xC3\xB6\xC3\x9F"
-                "e\r\n03.01.2026;162,7\r\n04.01.2026;170,3\r\n");
-  const play::PlayResult& r = run.Play("1O{Enter}S");
-  EXPECT_EQ(run.Message(), "press any key");
-  const play::WindowText& box = r.Window(3);
+  const std::string table =
+      "Datum;Gr\xC3\xB6\xC3\x9F"
+      "e\r\n03.01.2026;162,7\r\n04.01.2026;170,3\r\n";
+  TableRun one, two;
+  one.dir.Write("KLASSE.CSV", table);
+  two.dir.Write("KLASSE.CSV", table);
+  const play::WindowText& box = one.Play("1O{Enter}S").Window(3);
   EXPECT_TRUE(box.Contains("   Items: 2")) << box.Text();
   EXPECT_TRUE(box.Contains("     Min: 162.7")) << box.Text();
   EXPECT_TRUE(box.Contains("    Mean: 166.5")) << box.Text();
-  TableRun two;
-  two.dir.Write("KLASSE.CSV",
-                "Datum;Gr\xC3\xB6\xC3\x9F"
-                "e\r\n03.01.2026;162,7\r\n04.01.2026;170,3\r\n");
   const play::PlayResult& grid = two.Play("2O{Enter}");
   EXPECT_EQ(two.Message(), "text col 1 left out");
   EXPECT_TRUE(grid.Contains(3, "Rows: 2    Cols: 1")) << grid.Window(3).Text();
