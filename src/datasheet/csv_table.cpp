@@ -356,6 +356,15 @@ void KeepColumns(CsvTable& table, const ReadRows& rows, int maxColumns) {
   int columns = static_cast<int>(table.Labels.size());
   for (const auto& cells : rows) columns = std::max(columns, static_cast<int>(cells.size()));
   const std::vector<bool> text = TextOnlyColumns(rows, columns);
+  // Columns at the end with no label and no cell (a separator that ends every
+  // row) are none of the table's, unless a row has fields beyond those read.
+  std::vector<bool> filled(columns, false);
+  for (size_t j = 0; j < table.Labels.size(); ++j) filled[j] = !table.Labels[j].empty();
+  for (const auto& cells : rows)
+    for (size_t j = 0; j < cells.size(); ++j)
+      filled[j] = filled[j] || cells[j].cell.Good || cells[j].cell.Text || cells[j].numeric;
+  if (columns >= table.WidestRow)
+    while (columns > 0 && !filled[columns - 1]) --columns, ++table.EmptyColumns;
   std::vector<int> kept;  // indexes into the rows read
   for (int j = 0; j < columns; ++j) {
     if (text[j])
@@ -434,7 +443,8 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
 }
 
 int TableColumns(const CsvTable& table) {
-  return std::max(0, table.WidestRow - static_cast<int>(table.TextColumns.size()));
+  return std::max(
+      0, table.WidestRow - static_cast<int>(table.TextColumns.size()) - table.EmptyColumns);
 }
 
 size_t CsvTableTextEnd(std::string_view text, int maxRows) {

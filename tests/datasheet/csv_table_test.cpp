@@ -376,6 +376,31 @@ TEST(CsvTable, ColumnsOfTextAreLeftOut) {
   EXPECT_EQ(sheet.ColumnCount, MaxColumns);
 }
 
+// A separator at the end of every row (as some programs write a range
+// with empty columns) makes empty columns: those at the end, with no label
+// and no cell, are no columns of the table. Inside, or labelled, they stay.
+TEST(CsvTable, EmptyColumnsAtTheEndAreNone) {
+  for (const char* text : {"x,y,,\n1,2,,\n3,4,,\n", "x;y;\n1;2;\n3;4;\n", "1\t2\t\n3\t4\t\n"}) {
+    const CsvTable t = Parse(text);
+    EXPECT_EQ(TableColumns(t), 2) << text;
+    EXPECT_EQ(t.BadCells, 0) << text;
+    EXPECT_EQ(Values(t), (std::vector<long double>{1, 2, 3, 4})) << text;
+    EXPECT_EQ(TableNotice(t, 1, 1, false), "") << text;
+    DataSheet sheet;
+    PlaceTable(sheet, t, 1, 1, true);
+    EXPECT_EQ(sheet.ColumnCount, 2) << text;
+  }
+  const CsvTable inside = Parse("x,,y\n1,,2\n");
+  EXPECT_EQ(TableColumns(inside), 3);
+  EXPECT_EQ(inside.BadCells, 1);
+  const CsvTable labelled = Parse("x,y,z\n1,2,\n");
+  EXPECT_EQ(TableColumns(labelled), 3);
+  EXPECT_EQ(labelled.BadCells, 1);
+  // A column with a cell in any row stays.
+  const CsvTable later = Parse("x,y,\n1,2,\n3,4,5\n");
+  EXPECT_EQ(TableColumns(later), 3);
+}
+
 TEST(CsvTable, TheMostDecimalsWritten) {
   const struct {
     const char* text;

@@ -72,6 +72,17 @@ TEST(SpreadsheetScenario, ADateColumnIsLeftOutAsText) {
   EXPECT_TRUE(grid.Contains(3, "Rows: 2    Cols: 1")) << grid.Window(3).Text();
 }
 
+// Rows that each end in a separator: the table is its two columns, so the
+// plot's vertical column is y, not an empty column of zeros.
+TEST(SpreadsheetScenario, ASeparatorEndingEveryRowAddsNoColumn) {
+  TableRun run;
+  run.dir.Write("T.CSV", "x,y,,\r\n1,2,,\r\n3,4,,\r\n");
+  const play::PlayResult& r = run.Play("2O{Enter}");
+  EXPECT_EQ(run.Message(), "");
+  EXPECT_TRUE(r.Contains(3, "Rows: 2    Cols: 2")) << r.Window(3).Text();
+  EXPECT_TRUE(r.Contains(3, "Hor 1  Ver 2")) << r.Window(3).Text();
+}
+
 // A set shown with no decimals, then a CSV of heights: the heights show
 // their decimal, and a later set brings its own format again.
 TEST(SpreadsheetScenario, TheSheetShowsTheDigitsTheFileHolds) {
