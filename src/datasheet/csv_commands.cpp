@@ -316,7 +316,7 @@ void WriteCsvFile() {
 void PasteTable(int row, int column) {
   std::string text;
   if (!platform::CurrentBackend().GetClipboardText(text)) {
-    Tell("clipboard unreadable");
+    Tell("clipboard not read");
     return;
   }
   const CsvTable table = ParseCsvTable(text, MaxRows - row + 1, MaxColumns - column + 1);

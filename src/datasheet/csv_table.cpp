@@ -205,11 +205,27 @@ bool ReadTableNumber(std::string_view field, char separator, long double& value,
   return ReadCsvNumber(NumberText(field, separator, mark), value);
 }
 
-// Text, as a name is: not empty, and more than the digits, signs, marks and
-// exponents of a number, even one that cannot be read (1e5000, 1,234).
+// Text, as a name or a date is: not empty, and not written as a number, even
+// one that cannot be read (1e5000): a sign, digits with at most one decimal
+// mark, an exponent. So 2026-01-03 and 03.01.2026 are text.
 bool IsText(std::string_view field) {
   const std::string_view s = Trim(field);
-  return !s.empty() && s.find_first_not_of("0123456789+-.,eE ") != std::string_view::npos;
+  if (s.empty()) return false;
+  auto digitsAt = [&s](size_t& i) {
+    const size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - start;
+  };
+  size_t i = s[0] == '+' || s[0] == '-';
+  size_t digits = digitsAt(i);
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i, digits += digitsAt(i);
+  if (digits == 0) return true;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digitsAt(i) == 0) return true;
+  }
+  return i != s.size();
 }
 
 // The decimals a number's text shows in fixed form: the digits after its
@@ -340,6 +356,15 @@ void KeepColumns(CsvTable& table, const ReadRows& rows, int maxColumns) {
   int columns = static_cast<int>(table.Labels.size());
   for (const auto& cells : rows) columns = std::max(columns, static_cast<int>(cells.size()));
   const std::vector<bool> text = TextOnlyColumns(rows, columns);
+  // Columns at the end with no label and no cell (a separator that ends every
+  // row) are none of the table's, unless a row has fields beyond those read.
+  std::vector<bool> filled(columns, false);
+  for (size_t j = 0; j < table.Labels.size(); ++j) filled[j] = !table.Labels[j].empty();
+  for (const auto& cells : rows)
+    for (size_t j = 0; j < cells.size(); ++j)
+      filled[j] = filled[j] || cells[j].cell.Good || cells[j].cell.Text || cells[j].numeric;
+  if (columns >= table.WidestRow)
+    while (columns > 0 && !filled[columns - 1]) --columns, ++table.EmptyColumns;
   std::vector<int> kept;  // indexes into the rows read
   for (int j = 0; j < columns; ++j) {
     if (text[j])
@@ -418,7 +443,8 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
 }
 
 int TableColumns(const CsvTable& table) {
-  return std::max(0, table.WidestRow - static_cast<int>(table.TextColumns.size()));
+  return std::max(
+      0, table.WidestRow - static_cast<int>(table.TextColumns.size()) - table.EmptyColumns);
 }
 
 size_t CsvTableTextEnd(std::string_view text, int maxRows) {

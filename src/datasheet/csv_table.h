@@ -35,6 +35,7 @@ struct CsvTable {
   // The columns of the text (from 1) left out because their cells below the
   // labels hold text and no number; Rows and Labels no longer have them.
   std::vector<int> TextColumns;
+  int EmptyColumns = 0;  // columns at the end with no label and no cell, left out
   int MostDecimals = 0;  // the most decimals any number kept is written with
   // Numbers written with a decimal point, and with a decimal comma.
   int PointNumbers = 0, CommaNumbers = 0;
@@ -45,8 +46,9 @@ struct CsvTable {
 // A UTF-8 byte-order mark is skipped. Linear in the length of the text.
 CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns);
 
-// The columns of the widest row once the text columns are left out: the
-// width the table takes in the sheet (before it is cut to fit).
+// The columns of the widest row once the text columns and the empty ones at
+// the end are left out: the width the table takes in the sheet (before it is
+// cut to fit).
 int TableColumns(const CsvTable& table);
 
 // How much of a text's beginning a table of maxRows rows needs: the length up

@@ -32,8 +32,9 @@ const KeySet kMenuLetters = "BCEFGHLMNOPQRSUWZ";
 // Besides the context's redraw keys: the letters whose boxes or lists cover
 // the menu.
 const KeySet kOwnRedrawKeys = "EFLPQS";
-// The letters after which the sample may have changed.
-const KeySet kDataChangingKeys = "CEORZ";
+// The keys after which the sample may have changed: the letters, and Ctrl-V,
+// whose paste is new data (and, into an empty sheet, a new size).
+const KeySet kDataChangingKeys = KeySet("CEORZ").Add(CtrlKey('V'));
 constexpr uint8_t kIoError = 28;
 constexpr uint8_t kOutOfBounds = 3;
 
@@ -72,7 +73,7 @@ void WriteSampleField() {
 // change it.
 void WriteValueFields(bool drawn, uint8_t lastKey) {
   auto after = [drawn, lastKey](const char* keys) {
-    return drawn || KeySet(keys).Contains(lastKey);
+    return drawn || lastKey == CtrlKey('V') || KeySet(keys).Contains(lastKey);
   };
   if (after("OR")) WriteIntField(7, 9, 3, Sheet.RowCount);
   if (after("CO")) WriteIntField(18, 19, 3, Sheet.ColumnCount);

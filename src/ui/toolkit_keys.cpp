@@ -56,22 +56,40 @@ uint8_t KeyTranslation(uint8_t code) {
   }
 }
 
-uint8_t PollKey() {
+namespace {
+
+// The next key's code, and whether it came as an extended key (0 and a scan
+// code); 0 when no key is waiting.
+uint8_t PollKeyKind(bool& extended) {
+  extended = false;
   if (!kbd::KeyWaiting()) return 0;
   uint8_t code = kbd::ReadKeyByte();
-  if (code == 0) code = static_cast<uint8_t>(kbd::ReadKeyByte() + 100);  // mod 256
+  if (code == 0) {
+    extended = true;
+    code = static_cast<uint8_t>(kbd::ReadKeyByte() + 100);  // mod 256
+  }
   return KeyTranslation(code);
+}
+
+}  // namespace
+
+uint8_t PollKey() {
+  bool extended = false;
+  return PollKeyKind(extended);
 }
 
 uint8_t ChooseKey(const KeySet& keys) {
   const ChooseKeyWaiting waiting(keys);  // a click on a hot letter may answer
   for (;;) {
-    uint8_t k = PollKey();
+    bool extended = false;
+    uint8_t k = PollKeyKind(extended);
     if (k == 0) {
       // Nothing typed yet: sleep until a key arrives instead of spinning.
       kbd::WaitForKey(1000);
       continue;
     }
+    // A typed "}" has Alt-P's code; only the key itself saves a picture.
+    if (k == KeyAltP && !extended) continue;
     if (k >= 'a' && k <= 'z') k = static_cast<uint8_t>(k - 32);
     if (k == CtrlKey('C')) k = CtrlKey('E');
     if (keys.Contains(k) || k == KeyEsc || k == KeyAltM || k == KeyCtrlEnd) return k;

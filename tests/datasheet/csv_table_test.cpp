@@ -344,6 +344,19 @@ TEST(CsvTable, ColumnsOfTextAreLeftOut) {
   EXPECT_EQ(Values(kept), (std::vector<long double>{0, 0, 5, 1}));
   EXPECT_EQ(TableNotice(kept, 1, 1, false), "2 bad cells, R1C1");
 
+  // Dates and times are text, though written with digits and marks only:
+  // a spreadsheet's date column is left out, not read as zeros.
+  const CsvTable dated =
+      Parse("Date;Height;Day\n03.01.2026;162,7;2026-01-03\n04.01.2026;170;2026-01-04\n");
+  EXPECT_EQ(dated.TextColumns, (std::vector<int>{1, 3}));
+  EXPECT_EQ(Values(dated), (std::vector<long double>{162.7L, 170}));
+  EXPECT_EQ(dated.BadCells, 0);
+  // A number with a sign, one decimal mark and an exponent is one, even
+  // where it cannot be read; two marks or a sign inside are no number.
+  const CsvTable shapes = Parse("a;b;c\n-1,5e-3;+2.;1e99999\n1.2.3;4-5;1 000\n");
+  EXPECT_TRUE(shapes.TextColumns.empty());
+  EXPECT_EQ(shapes.BadCells, 4);
+
   // Nothing but text: no column at all.
   EXPECT_EQ(TableColumns(Parse("Name,Town\nAnna,Lyon\nBob,Oslo\n")), 0);
   EXPECT_EQ(TableColumns(Parse("Name\nAnna\nBob\n")), 0);
@@ -361,6 +374,31 @@ TEST(CsvTable, ColumnsOfTextAreLeftOut) {
   DataSheet sheet;
   EXPECT_FALSE(PlaceTable(sheet, t, 1, 1, true));  // nothing cut
   EXPECT_EQ(sheet.ColumnCount, MaxColumns);
+}
+
+// A separator at the end of every row (as some programs write a range
+// with empty columns) makes empty columns: those at the end, with no label
+// and no cell, are no columns of the table. Inside, or labelled, they stay.
+TEST(CsvTable, EmptyColumnsAtTheEndAreNone) {
+  for (const char* text : {"x,y,,\n1,2,,\n3,4,,\n", "x;y;\n1;2;\n3;4;\n", "1\t2\t\n3\t4\t\n"}) {
+    const CsvTable t = Parse(text);
+    EXPECT_EQ(TableColumns(t), 2) << text;
+    EXPECT_EQ(t.BadCells, 0) << text;
+    EXPECT_EQ(Values(t), (std::vector<long double>{1, 2, 3, 4})) << text;
+    EXPECT_EQ(TableNotice(t, 1, 1, false), "") << text;
+    DataSheet sheet;
+    PlaceTable(sheet, t, 1, 1, true);
+    EXPECT_EQ(sheet.ColumnCount, 2) << text;
+  }
+  const CsvTable inside = Parse("x,,y\n1,,2\n");
+  EXPECT_EQ(TableColumns(inside), 3);
+  EXPECT_EQ(inside.BadCells, 1);
+  const CsvTable labelled = Parse("x,y,z\n1,2,\n");
+  EXPECT_EQ(TableColumns(labelled), 3);
+  EXPECT_EQ(labelled.BadCells, 1);
+  // A column with a cell in any row stays.
+  const CsvTable later = Parse("x,y,\n1,2,\n3,4,5\n");
+  EXPECT_EQ(TableColumns(later), 3);
 }
 
 TEST(CsvTable, TheMostDecimalsWritten) {

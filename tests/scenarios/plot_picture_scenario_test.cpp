@@ -129,3 +129,17 @@ TEST(PlotPictureScenario, EveryContextListsAndTakesThePictureKey) {
 }
 
 }  // namespace
+
+// A "}" typed at a menu has the code Alt-P arrives with, but it is a typed
+// character: no picture is saved, in any context, and the menu waits on.
+TEST(PlotPictureScenario, ATypedBraceIsNoPictureKey) {
+  const char* contexts[] = {"1", "2", "PB{Ctrl-D}{wait}", "SRO{wait}"};
+  for (const char* keys : contexts) {
+    SCOPED_TRACE(keys);
+    play::TempDir shots;
+    play::PlayResult r = play::Play(std::string(keys) + "}}", InDirectory(shots.Path()));
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_FALSE(shots.Exists("plot-001.png"));
+    EXPECT_FALSE(r.Window(3).Contains("saved plot")) << r.Window(3).Text();
+  }
+}

@@ -54,6 +54,35 @@ TEST(SpreadsheetScenario, DecimalCommasBetweenSemicolonsAreRead) {
   }
 }
 
+// A spreadsheet's export with a date column, as written in much of Europe:
+// the dates are text and are left out, the heights alone are the sample.
+TEST(SpreadsheetScenario, ADateColumnIsLeftOutAsText) {
+  const std::string table =
+      "Datum;Gr\xC3\xB6\xC3\x9F"
+      "e\r\n03.01.2026;162,7\r\n04.01.2026;170,3\r\n";
+  TableRun one, two;
+  one.dir.Write("KLASSE.CSV", table);
+  two.dir.Write("KLASSE.CSV", table);
+  const play::WindowText& box = one.Play("1O{Enter}S").Window(3);
+  EXPECT_TRUE(box.Contains("   Items: 2")) << box.Text();
+  EXPECT_TRUE(box.Contains("     Min: 162.7")) << box.Text();
+  EXPECT_TRUE(box.Contains("    Mean: 166.5")) << box.Text();
+  const play::PlayResult& grid = two.Play("2O{Enter}");
+  EXPECT_EQ(two.Message(), "text col 1 left out");
+  EXPECT_TRUE(grid.Contains(3, "Rows: 2    Cols: 1")) << grid.Window(3).Text();
+}
+
+// Rows that each end in a separator: the table is its two columns, so the
+// plot's vertical column is y, not an empty column of zeros.
+TEST(SpreadsheetScenario, ASeparatorEndingEveryRowAddsNoColumn) {
+  TableRun run;
+  run.dir.Write("T.CSV", "x,y,,\r\n1,2,,\r\n3,4,,\r\n");
+  const play::PlayResult& r = run.Play("2O{Enter}");
+  EXPECT_EQ(run.Message(), "");
+  EXPECT_TRUE(r.Contains(3, "Rows: 2    Cols: 2")) << r.Window(3).Text();
+  EXPECT_TRUE(r.Contains(3, "Hor 1  Ver 2")) << r.Window(3).Text();
+}
+
 // A set shown with no decimals, then a CSV of heights: the heights show
 // their decimal, and a later set brings its own format again.
 TEST(SpreadsheetScenario, TheSheetShowsTheDigitsTheFileHolds) {
@@ -98,6 +127,39 @@ TEST(SpreadsheetScenario, APasteIntoAnEmptySheetTakesTheTablesSize) {
   work.dir.Write("clipboard.txt", table);
   work.Play("2E5{Enter}{Esc}{Ctrl-V}");
   EXPECT_TRUE(work.result.Contains(3, "Rows: 24   Cols: 2")) << work.result.Window(3).Text();
+}
+
+// In the One-Variable Menu a paste is new data: the statistics, the classes
+// and the fields of the menu are those of the pasted table, in a sheet just
+// opened (which takes the table's size) as over a loaded set.
+TEST(SpreadsheetScenario, APasteInTheOneVariableMenuIsTheNewSample) {
+  const std::string table = "x\ty\n1\t2\n2\t4\n3\t6\n4\t8\n5\t10\n6\t12\n7\t14\n8\t16.5\n";
+  auto trimmed = [](const play::WindowText& w, int row) {
+    const std::string text = play::Trimmed(w.Row(row));
+    return text.substr(text.find_first_not_of(' '));
+  };
+  TableRun fresh;
+  fresh.dir.Write("clipboard.txt", table);
+  const play::PlayResult& r = fresh.Play("1U2{Enter}{Ctrl-V}{snap menu}S");
+  const play::WindowText menu = r.Snap("menu").Window(3);
+  EXPECT_EQ(trimmed(menu, 3), "Rows: 8    Cols: 2") << menu.Text();
+  EXPECT_EQ(trimmed(menu, 8), "Min value: 2.000000") << menu.Text();
+  EXPECT_EQ(trimmed(menu, 20), "Use: 2 y") << menu.Text();
+  // Column 2: 2, 4, ..., 14 and 16.5.
+  const play::WindowText& box = r.Window(3);
+  EXPECT_EQ(trimmed(box, 4), "Items: 8") << box.Text();
+  EXPECT_EQ(trimmed(box, 6), "Min:  2.0") << box.Text();
+  EXPECT_EQ(trimmed(box, 10), "Max: 16.5") << box.Text();
+
+  // Over a loaded 3 x 3 set, whose column 1 was the sample: it is now the
+  // pasted 1..8, mean 4.5.
+  TableRun loaded;
+  loaded.dir.Write("A.FMA", AsText(ValueFile(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 90})));
+  loaded.dir.Write("clipboard.txt", table);
+  const play::WindowText& over = loaded.Play("1O{Enter}U1{Enter}{Ctrl-V}S").Window(3);
+  EXPECT_EQ(trimmed(over, 4), "Items: 8") << over.Text();
+  EXPECT_EQ(trimmed(over, 10), "Max:   8.000") << over.Text();
+  EXPECT_EQ(trimmed(over, 14), "Mean:   4.500") << over.Text();
 }
 
 // The sheet of the report: labels with a comma, copied and pasted back.

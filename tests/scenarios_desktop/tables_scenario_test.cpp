@@ -137,6 +137,12 @@ TEST(TablesScenario, PasteOfNothingUsableSaysSo) {
   run.dir.Write("clipboard.txt", "");
   run.Play("2{Ctrl-V}");
   EXPECT_EQ(run.MessageLine(), "clipboard: no rows ");
+  // A clipboard that cannot be read (here: its file is missing) is said in
+  // words that fit the message line, and the sheet stays as it was.
+  TableRun unreadable;
+  const play::PlayResult& r = unreadable.Play("2{Ctrl-V}");
+  EXPECT_EQ(unreadable.MessageLine(), "clipboard not read ");
+  EXPECT_TRUE(r.Contains(3, "Rows: 24   Cols: 2")) << r.Window(3).Text();
 }
 
 TEST(TablesScenario, CopyPutsTheSheetOnTheClipboardTabSeparated) {

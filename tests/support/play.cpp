@@ -62,14 +62,14 @@ bool TempDir::Exists(const std::string& name) const {
   return fs::exists(File(name));
 }
 
-namespace {
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream contents;
   contents << in.rdbuf();
   return contents.str();
 }
+
+namespace {
 
 std::vector<std::string> Characters(const std::string& line) {
   std::vector<std::string> out;

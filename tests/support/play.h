@@ -101,4 +101,7 @@ std::string Trimmed(std::string text);
 // The process has ended: it is gone, or a zombie nobody has reaped yet.
 bool ProcessEnded(long pid);
 
+// A file's bytes as a string (empty when it cannot be read).
+std::string ReadFile(const std::string& path);
+
 }  // namespace play
