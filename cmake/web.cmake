@@ -27,3 +27,11 @@ function(numbrix_web_sources out)
   list(FILTER sources EXCLUDE REGEX "/src/platform/(sdl_backend|png_libpng|host_io)\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# The long double functions on fixed arguments, compared with the desktop's by
+# the test suite (tests/mathvalues).
+function(numbrix_web_math_values)
+  add_executable(math-values tests/mathvalues/math_values.cpp)
+  target_link_libraries(math-values PRIVATE numbrix_core)
+  target_link_options(math-values PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+endfunction()
