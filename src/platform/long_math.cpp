@@ -120,6 +120,8 @@ Limbs HalfPiTimesPowerOfTwo(int bits) {
 
 // ---- The constants in long double pieces ----
 
+constexpr int SeriesTerms = 128;
+
 // A multiple k of pi/2 with |k| < 2^CodyWaiteBits times each of the first two
 // pieces is exact.
 constexpr int CodyWaiteBits = 24;
@@ -131,6 +133,9 @@ struct Constants {
   long double halfPi1, halfPi2, halfPi3;  // Digits - CodyWaiteBits, the same, Digits
   long double twoOverPi, quarterPi;
   long double sqrtHalf;
+  // 1/n and 1/(n (n + 1)): the series multiply by them, as a division costs
+  // several multiplications in software binary128.
+  long double inverse[SeriesTerms], inversePair[SeriesTerms];
 };
 
 const Constants& K() {
@@ -154,6 +159,10 @@ const Constants& K() {
     c.twoOverPi = 1 / c.halfPiHi;
     c.quarterPi = c.halfPiHi / 2;
     c.sqrtHalf = std::sqrt(0.5L);
+    for (int n = 1; n < SeriesTerms; ++n) {
+      c.inverse[n] = 1.0L / n;
+      c.inversePair[n] = 1.0L / (static_cast<long double>(n) * (n + 1));
+    }
     return c;
   }();
   return constants;
@@ -192,8 +201,9 @@ long double Expm1Reduced(long double r) {
   constexpr int Halvings = 8;
   const long double s = std::ldexp(r, -Halvings);
   long double term = s, sum = s;
-  for (int n = 2; std::fabs(term) > std::fabs(sum) * Epsilon / 4; ++n) {
-    term *= s / n;
+  const Constants& k = K();
+  for (int n = 2; n < SeriesTerms && std::fabs(term) > std::fabs(sum) * (Epsilon / 4); ++n) {
+    term *= s * k.inverse[n];
     sum += term;
   }
   for (int i = 0; i < Halvings; ++i) sum *= sum + 2;
@@ -211,11 +221,12 @@ long double ReduceLn2(long double x, int& k) {
 // log((1 + s) / (1 - s)) = 2 atanh(s) by its odd series, for |s| <= 0.18.
 long double TwoAtanh(long double s) {
   const long double s2 = s * s;
+  const Constants& k = K();
   long double power = s, sum = s;
-  for (int n = 3;; n += 2) {
+  for (int n = 3; n < SeriesTerms; n += 2) {
     power *= s2;
-    const long double term = power / n;
-    if (std::fabs(term) <= std::fabs(sum) * Epsilon / 4) break;
+    const long double term = power * k.inverse[n];
+    if (std::fabs(term) <= std::fabs(sum) * (Epsilon / 4)) break;
     sum += term;
   }
   return 2 * sum;
@@ -344,10 +355,11 @@ int ReduceHalfPi(long double x, long double& hi, long double& lo) {
 // of hi: the series on hi, and lo by the first terms of the derivative.
 long double SinReduced(long double hi, long double lo) {
   const long double h2 = hi * hi;
+  const Constants& k = K();
   long double term = hi, tail = 0;
-  for (int n = 2;; n += 2) {
-    term *= -h2 / (n * (n + 1));
-    if (std::fabs(term) <= std::fabs(hi) * Epsilon / 8) break;
+  for (int n = 2; n < SeriesTerms - 1; n += 2) {
+    term *= -h2 * k.inversePair[n];
+    if (std::fabs(term) <= std::fabs(hi) * (Epsilon / 8)) break;
     tail += term;
   }
   return hi + (tail + lo * (1 - h2 / 2));
@@ -355,9 +367,10 @@ long double SinReduced(long double hi, long double lo) {
 
 long double CosReduced(long double hi, long double lo) {
   const long double h2 = hi * hi;
+  const Constants& k = K();
   long double term = 1, tail = 0;
-  for (int n = 1;; n += 2) {
-    term *= -h2 / (n * (n + 1));
+  for (int n = 1; n < SeriesTerms - 1; n += 2) {
+    term *= -h2 * k.inversePair[n];
     if (std::fabs(term) <= Epsilon / 8) break;
     tail += term;
   }
@@ -372,11 +385,12 @@ long double AtanReduced(long double a) {
   int halvings = 0;
   for (; a > 0.05L; ++halvings) a /= 1 + std::sqrt(1 + a * a);
   const long double a2 = a * a;
+  const Constants& k = K();
   long double power = a, sum = a;
-  for (int n = 3;; n += 2) {
+  for (int n = 3; n < SeriesTerms; n += 2) {
     power *= -a2;
-    const long double term = power / n;
-    if (std::fabs(term) <= std::fabs(sum) * Epsilon / 4) break;
+    const long double term = power * k.inverse[n];
+    if (std::fabs(term) <= std::fabs(sum) * (Epsilon / 4)) break;
     sum += term;
   }
   return std::ldexp(sum, halvings);
