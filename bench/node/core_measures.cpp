@@ -9,6 +9,7 @@
 //                         second, and the same written in C++ (the baseline)
 //   hypergeometric 999    the table of 999 drawn from 999 + 999, with its graph
 //   dice matching 2400    the table for 2400 dice, target 9999
+//   dice coincidences     3 alike among 2400 dice: the slowest table natively
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "probability/distribution_commands.h"
 #include "probability/hypergeometric.h"
 #include "probability/matching_dist.h"
+#include "probability/misc_dist.h"
 #include "probability/probability_menu.h"
 #include "probability/problem_table.h"
 #include "simulation/dice_cards.h"
@@ -145,6 +147,11 @@ void MeasureTables() {
   const double matching = SecondsPerCall(
       [&] { sink = DiceMatchingTable(2400, 9999, ProbabilityRow(table), [] { return false; }); });
   Print("dice matching 2400 table", matching * 1000, "ms");
+  const double coincidences = SecondsPerCall([&] {
+    sink = DiceCoincidenceTable(2400, 3, 3, CoincidenceLargestX(2400, 3), ProbabilityRow(table),
+                                [] { return false; });
+  });
+  Print("dice coincidences 3 of 2400 table", coincidences * 1000, "ms");
 }
 
 }  // namespace
