@@ -13,6 +13,8 @@ set(NUMBRIX_WEB ON)
 set(NUMBRIX_BENCHMARKS OFF CACHE BOOL "" FORCE)
 set(NUMBRIX_TESTS OFF CACHE BOOL "" FORCE)
 
+# -O2 as the desktop's build; -O3 makes a larger file for no gain here.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-fexceptions)
 # Exceptions are thrown and caught across the program (file errors, memory).
 add_link_options(-fexceptions)
