@@ -71,6 +71,7 @@ struct PlayOptions {
   std::vector<std::pair<std::string, std::string>> environment;  // variables set for the run
   std::vector<std::string> extraArgs;
   int timeoutSeconds = 120;  // then the run is killed and timedOut set
+  std::string player;        // the player program; default the one the suite tests
 };
 
 struct PlayResult {
