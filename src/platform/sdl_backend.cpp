@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/picture_file.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
 #include "platform/window_size.h"
@@ -183,12 +184,6 @@ PictureRect FitFourByThree(int outWidth, int outHeight) {
   r.x = (outWidth - r.width) / 2;
   r.y = (outHeight - r.height) / 2;
   return r;
-}
-
-std::string ScreenshotDirectory() {
-  const char* dir = std::getenv("NUMBRIX_SCREENSHOTS");
-  if (dir != nullptr && *dir != 0) return dir;
-  return ".";
 }
 
 struct SdlBackend::Impl {

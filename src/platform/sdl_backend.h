@@ -46,9 +46,6 @@ class SdlBackend : public Backend {
   std::unique_ptr<Impl> impl_;
 };
 
-// Where F12 puts screenshots: $NUMBRIX_SCREENSHOTS, else the current directory.
-std::string ScreenshotDirectory();
-
 }  // namespace platform
 
 namespace platform {
