@@ -124,8 +124,10 @@ void WriteCsvFile() {
   if (MessageNumber == 0) {
     const std::vector<uint8_t> bytes(text.begin(), text.end());
     // WriteAll writes a temporary file and renames it over the old one.
-    MessageNumber =
-        files::WriteAll(FileDirectory + FileBaseName + ".CSV", bytes) ? Done : CannotOpenFile;
+    if (files::WriteAll(FileDirectory + FileBaseName + ".CSV", bytes))
+      MessageNumber = Done;
+    else
+      MessageNumber = files::LastFailureWasStorage() ? IoError : CannotOpenFile;
   }
   if (MessageNumber == 10) MessageNumber = 0;  // the user declined to replace the file
 }

@@ -54,7 +54,7 @@ bool DirectoryExists(const std::string& name) {
 
 bool DeleteFile(const std::string& name) {
   std::string path = ResolvePath(name);
-  if (unlink(path.c_str()) == 0) return true;
+  if (unlink(path.c_str()) == 0) return detail::SyncStorage();
   detail::SetErrnoError("cannot delete", path);
   return false;
 }
@@ -154,6 +154,11 @@ bool WriteTemporary(const std::string& path, const std::vector<uint8_t>& bytes,
 }  // namespace detail
 
 bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes) {
+  if (detail::StorageKeptElsewhere()) {
+    // The old file must survive until the host's copy holds the new one.
+    FileSetReplacement set;
+    return set.Write(name, bytes) && set.Commit();
+  }
   std::string path, temporary;
   if (!detail::ReplaceableTargetOf(name, path)) return false;
   if (!detail::WriteTemporary(path, bytes, temporary)) return false;
