@@ -31,13 +31,16 @@ bool WriteFully(int fd, const uint8_t* data, std::size_t size) {
 }
 
 // The permissions of the file being replaced, or the usual ones for a new file
-// (mkstemp creates its file readable by the owner only).
+// (mkstemp creates its file readable by the owner only). The owner can always
+// read and write a file the program made: a host whose umask masks out
+// everything (the browser's file system reports 0777) must not leave a saved
+// file that nobody can open again.
 mode_t ModeFor(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
   mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | 0600;
 }
 
 }  // namespace

@@ -15,40 +15,41 @@
 
 // The page's side (web/numbrix.js). Each call is guarded so that the program
 // also runs where no page is loaded (under node).
-EM_JS(void, numbrix_page_show,
-      (const uint8_t* rgba, int width, int height, int pictureWidth, int pictureHeight), {
-        if (globalThis.NumbrixPage)
-          NumbrixPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
-                           pictureWidth, pictureHeight);
-      });
+// clang-format off
+EM_JS(void, numbrix_page_show, (const uint8_t* rgba, int width, int height, int pictureWidth, int pictureHeight), {
+  if (globalThis.NumbrixPage)
+    NumbrixPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, pictureWidth, pictureHeight);
+});
 EM_JS(void, numbrix_page_fit, (int width, int height), {
   if (globalThis.NumbrixPage) NumbrixPage.fit(width, height);
 });
 EM_JS(int, numbrix_page_next_event, (char* buffer, int size), {
-  const event = globalThis.NumbrixPage ? NumbrixPage.nextEvent() : null;
-  if (event == = null) return 0;
+  var event = globalThis.NumbrixPage ? NumbrixPage.nextEvent() : null;
+  if (event === null) return 0;
   stringToUTF8(event, buffer, size);
   return 1;
 });
 // Resolves when the page queues an event, or after timeoutMs (-1: no limit;
 // 0: as soon as the browser has run what it has to do).
 EM_ASYNC_JS(void, numbrix_page_wait, (int timeoutMs), {
-  if (globalThis.NumbrixPage)
+  if (globalThis.NumbrixPage) {
     await NumbrixPage.wait(timeoutMs);
-  else
-    await new Promise(resolve = > setTimeout(resolve, Math.max(timeoutMs, 0)));
+  } else {
+    await new Promise(function(resolve) { setTimeout(resolve, Math.max(timeoutMs, 0)); });
+  }
 });
-EM_ASYNC_JS(void, numbrix_page_sleep, (int ms),
-            { await new Promise(resolve = > setTimeout(resolve, ms)); });
+EM_ASYNC_JS(void, numbrix_page_sleep, (int ms), {
+  await new Promise(function(resolve) { setTimeout(resolve, ms); });
+});
 EM_JS(void, numbrix_page_set_unsaved, (int unsaved), {
-  if (globalThis.NumbrixPage) NumbrixPage.setUnsaved(unsaved != = 0);
+  if (globalThis.NumbrixPage) NumbrixPage.setUnsaved(unsaved !== 0);
 });
 // The clipboard's text as a new UTF-8 string (free it), or 0 when refused.
 EM_ASYNC_JS(char*, numbrix_page_read_clipboard, (), {
   try {
-    const text = await navigator.clipboard.readText();
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
+    var text = await navigator.clipboard.readText();
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
     return buffer;
   } catch (e) {
@@ -63,6 +64,7 @@ EM_ASYNC_JS(int, numbrix_page_write_clipboard, (const char* text), {
     return 0;
   }
 });
+// clang-format on
 
 namespace platform {
 

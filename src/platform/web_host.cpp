@@ -9,33 +9,26 @@
 
 #include "platform/files.h"
 
-// Mounts IDBFS on the folder and reads the stored files into it; 0, or a new
-// UTF-8 string (free it) with the reason it failed.
+// clang-format off
+// Reads the folder in from the browser's storage (the page keeps it in
+// IndexedDB); 0, or a new UTF-8 string (free it) with the reason there is
+// none.
 EM_ASYNC_JS(char*, numbrix_storage_open, (const char* folder), {
-  const path = UTF8ToString(folder);
-  const fail = text = > {
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(text, buffer, size);
-    return buffer;
-  };
-  try {
-    FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-  } catch (e) {
-    return fail("no storage: " + e);
-  }
-  const error = globalThis.NumbrixPage ? await NumbrixPage.sync(true) : "no page";
-  return error ? fail(String(error)) : 0;
+  var reason = globalThis.NumbrixPage ? await NumbrixPage.openStorage(UTF8ToString(folder))
+                                      : "no page to keep files for";
+  if (!reason) return 0;
+  var size = lengthBytesUTF8(reason) + 1;
+  var buffer = _malloc(size);
+  stringToUTF8(reason, buffer, size);
+  return buffer;
 });
-// Writes the folder back to the browser's storage; as above.
+// Writes the folder out to the browser's storage; as above.
 EM_ASYNC_JS(char*, numbrix_storage_sync, (), {
-  const error = globalThis.NumbrixPage ? await NumbrixPage.sync(false) : null;
-  if (!error) return 0;
-  const text = String(error);
-  const size = lengthBytesUTF8(text) + 1;
-  const buffer = _malloc(size);
-  stringToUTF8(text, buffer, size);
+  var reason = globalThis.NumbrixPage ? await NumbrixPage.sync() : null;
+  if (!reason) return 0;
+  var size = lengthBytesUTF8(reason) + 1;
+  var buffer = _malloc(size);
+  stringToUTF8(reason, buffer, size);
   return buffer;
 });
 EM_JS(void, numbrix_page_printed_page, (const uint8_t* png, int size), {
@@ -47,6 +40,7 @@ EM_JS(void, numbrix_page_print_done, (const char* error), {
 EM_JS(void, numbrix_page_ended, (int code), {
   if (globalThis.NumbrixPage) NumbrixPage.ended(code);
 });
+// clang-format on
 
 namespace platform::web {
 
@@ -83,9 +77,9 @@ void CopyExamples(const std::string& examples, const std::string& folder) {
 
 bool OpenUserFolder(const std::string& folder, const std::string& examples,
                     std::string& errorText) {
-  const bool stored = TakeText(numbrix_storage_open(folder.c_str()), errorText);
   std::error_code error;
   fs::create_directories(folder, error);
+  const bool stored = TakeText(numbrix_storage_open(folder.c_str()), errorText);
   fs::current_path(folder, error);
   if (!fs::exists(folder + "/" + kExamplesGiven, error)) {
     CopyExamples(examples, folder);

@@ -9,8 +9,8 @@
 
 namespace platform::web {
 
-// The user's folder: mounted on the browser's storage (IndexedDB), read back
-// from it, made the current directory, and from then on written back after
+// The user's folder: read back from the browser's storage (IndexedDB, kept
+// by the page), made the current directory, and from then on written back after
 // every change of a file (files::SetStorageSync), so that a save shows "done"
 // only once it is stored. At the first start the files of the bundle's
 // example folder are copied in (never over a file of the user's). false,
