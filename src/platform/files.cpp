@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/files_detail.h"
+#include "platform/host_io.h"
 
 namespace files {
 
@@ -77,7 +78,7 @@ bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes) {
 bool ReadFirst(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
   std::string path = ResolvePath(name);
   // Non-blocking, so opening a named pipe returns at once and is then refused.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = platform::hostio::OpenNoWait(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     detail::SetErrnoError("cannot open", path);
     return false;

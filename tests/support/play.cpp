@@ -177,6 +177,10 @@ ScreenText PlayResult::Snap(const std::string& name) const {
   return screen;
 }
 
+bool PlayerIsWeb() {
+  return std::string_view(NUMBRIX_PLAY).ends_with("/numbrix-play-web");
+}
+
 namespace {
 
 std::vector<std::string> Arguments(const std::string& keys, const PlayOptions& o,

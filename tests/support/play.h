@@ -91,6 +91,10 @@ struct PlayResult {
 // colours, printer, region and the number of pull-down windows.
 PlayOptions WithPullDowns(const TempDir& dir, int16_t count);
 
+// true when the player run is the web edition's under node: a wrapper script
+// whose address space cannot be limited as a native process's can.
+bool PlayerIsWeb();
+
 // Runs numbrix-play with the key script (or, with keysAreFile, a script file).
 PlayResult Play(const std::string& keys, const PlayOptions& options = {});
 

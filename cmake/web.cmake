@@ -1,0 +1,37 @@
+# The web edition: the same sources compiled to WebAssembly by emscripten
+# (configured with emcmake; `bash tools/web build` does it into build-web/).
+#
+# What differs from the desktop build is chosen here, by source file:
+# - src/platform/sdl_backend.cpp and the libpng writer stay out (emscripten's
+#   SDL2 and libpng ports would have to be downloaded), and so does host_io.cpp
+#   (poll and non-blocking opens, which the host has not);
+# - src/platform files named *_wasm.cpp or web_*.cpp are compiled only here:
+#   the long-double mathematics, the PNG encoder of our own, the page's backend.
+# The page itself (build-web/site/) is added by cmake/site.cmake when present.
+
+set(NUMBRIX_WEB ON)
+set(NUMBRIX_BENCHMARKS OFF CACHE BOOL "" FORCE)
+set(NUMBRIX_TESTS OFF CACHE BOOL "" FORCE)
+
+add_compile_options(-fexceptions)
+# Exceptions are thrown and caught across the program (file errors, memory).
+add_link_options(-fexceptions)
+# printf's %Le and strtold at the full binary128 precision (the default
+# library converts long double through double).
+add_link_options(-sPRINTF_LONG_DOUBLE=1)
+add_link_options(-sALLOW_MEMORY_GROWTH=1)
+
+# Sources of the desktop only, and of the web only.
+function(numbrix_web_sources out)
+  set(sources ${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(sdl_backend|png_libpng|host_io)\\.cpp$")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The long double functions on fixed arguments, compared with the desktop's by
+# the test suite (tests/mathvalues).
+function(numbrix_web_math_values)
+  add_executable(math-values tests/mathvalues/math_values.cpp)
+  target_link_libraries(math-values PRIVATE numbrix_core)
+  target_link_options(math-values PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+endfunction()
