@@ -183,13 +183,17 @@ async function typeKeys(page, script) {
 
 // The native player's screen for the same keys, in a folder holding the
 // given files (name -> contents); null when the native player is not built.
-function nativeScreen(keys, files = {}) {
+function nativeScreen(keys, files = {}, clipboard = null) {
   if (!fs.existsSync(nativePlayer)) return null;
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-native-'));
   try {
     for (const [name, contents] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), contents);
-    execFileSync(nativePlayer, ['--seed', '1', '--png', 'screen.png', '--text', 'screen.txt', '--keys', keys],
-                 { cwd: dir, stdio: 'pipe' });
+    const args = ['--seed', '1', '--png', 'screen.png', '--text', 'screen.txt', '--keys', keys];
+    if (clipboard !== null) {
+      fs.writeFileSync(path.join(dir, 'clipboard.txt'), clipboard);
+      args.push('--clipboard', 'clipboard.txt');
+    }
+    execFileSync(nativePlayer, args, { cwd: dir, stdio: 'pipe' });
     return { text: fs.readFileSync(path.join(dir, 'screen.txt'), 'utf8'),
              png: fs.readFileSync(path.join(dir, 'screen.png')) };
   } finally {
@@ -306,11 +310,18 @@ test('Ctrl- and Alt-commands reach the program from the keyboard and from the on
     await page.click('[data-key="Escape"]');
     await waitForScreen(page, text => windowRows(text, 3)[0].includes('Main Menu'));
   }
-  // The on-screen keys alone reach a menu: Enter on the Main Menu's first item.
+  // The on-screen keys alone reach a menu (a digit typed in the typing
+  // field), and the on-screen "?" opens the guide the page brings with it.
   await waitIdle(page);
   await page.focus('#type-here');
   await page.type('#type-here', '1');
   await waitForScreen(page, text => windowRows(text, 3)[0].includes('One-Variable Menu'));
+  await waitIdle(page);
+  await page.click('[data-key="?"]');
+  const guide = await waitForScreen(page, text => windowRows(text, 2)[0].startsWith('ONE-VARIABLE DATA'),
+                                    'the guide');
+  const nativeGuide = nativeScreen('1?');
+  if (nativeGuide) assert.equal(guide, nativeGuide.text);
   await context.close();
 });
 
@@ -424,5 +435,44 @@ test('closing the page with unsaved work asks first', async () => {
   await page.click('#screen');
   await page.close({ runBeforeUnload: true });
   assert.equal(await asked, 'beforeunload');
+  await context.close();
+});
+
+test('Ctrl-V and Alt-A use the browser\'s clipboard', async () => {
+  const context = await browser.createBrowserContext();
+  await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write',
+                                             'clipboard-sanitized-write']);
+  const { page } = await openPage({ context });
+  const table = 'X,Y\n1,2\n3,4\n';
+  await page.evaluate(text => navigator.clipboard.writeText(text), table);
+  await typeKeys(page, '1{Ctrl-V}');
+  const pasted = await screenText(page);
+  assert.equal(windowRows(pasted, 3).at(-1).trim(), 'pasted 2x2 at R1C1');
+  const expected = nativeScreen('1{Ctrl-V}', {}, table);
+  if (expected) assert.deepEqual(windowRows(pasted, 2), windowRows(expected.text, 2));
+
+  await typeKeys(page, '{Alt-A}');
+  await waitForScreen(page, text => windowRows(text, 3).at(-1).includes('done'), '"done"');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.match(copied, /^X\t.*\n1\t2\t/);
+  await context.close();
+});
+
+test('a long run keeps the screen going and stops at Esc', async () => {
+  const { page, context } = await openPage();
+  await typeKeys(page, 'SR');
+  const trials = text => Number((/Trials: (\d+)/.exec(windowRows(text, 3).join('\n')) || [])[1]);
+  await page.keyboard.type('M');  // Many: trials until Esc
+  // The counter on the canvas goes up while the run goes on.
+  const first = trials(await waitForScreen(page, text => trials(text) > 0, 'trials counted'));
+  await waitForScreen(page, text => trials(text) > first, 'the counter moving on');
+  assert.equal(await page.evaluate(() => NumbrixPage.idle), false);
+  await page.keyboard.press('Escape');
+  await waitIdle(page);
+  const stopped = await screenText(page);
+  assert.match(windowRows(stopped, 3)[0], /Rolling Dice/);
+  // Stopped: the count stays as it is while the program waits.
+  await page.evaluate(() => new Promise(resolve => setTimeout(resolve, 200)));
+  assert.equal(trials(await screenText(page)), trials(stopped));
   await context.close();
 });
