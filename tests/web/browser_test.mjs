@@ -476,3 +476,33 @@ test('a long run keeps the screen going and stops at Esc', async () => {
   assert.equal(trials(await screenText(page)), trials(stopped));
   await context.close();
 });
+
+test('a click (or tap) on a hot letter and the wheel work as in the window', async () => {
+  const { page, context } = await openPage();
+  // Framebuffer pixel (x, y) of the canvas, wherever the page shows it.
+  const at = async (x, y) => page.$eval('#screen', (c, x, y) => {
+    const r = c.getBoundingClientRect();
+    return [r.left + (x + 0.5) * r.width / c.width, r.top + (y + 0.5) * r.height / c.height];
+  }, x, y);
+  // The "1" of "1-variable data" lies at pixel (28, 44) of the Main Menu.
+  await page.mouse.click(...await at(28, 44));
+  await waitForScreen(page, text => windowRows(text, 3)[0].includes('One-Variable Menu'), 'the click');
+  await waitIdle(page);
+  const clicked = nativeScreen('{click 28 44}');
+  if (clicked) assert.equal(await screenText(page), clicked.text);
+  // A touch screen's tap is a click too.
+  await typeKeys(page, '{Esc}');
+  await page.touchscreen.tap(...await at(28, 44));
+  await waitForScreen(page, text => windowRows(text, 3)[0].includes('One-Variable Menu'), 'the tap');
+
+  // The wheel turned towards the user scrolls the guide down, as {wheel -3} does.
+  await typeKeys(page, '?');
+  const top = await screenText(page);
+  await page.mouse.move(...await at(300, 200));
+  await page.mouse.wheel({ deltaY: 300 });
+  await waitForScreen(page, text => text !== top, 'the guide scrolled');
+  await waitIdle(page);
+  const scrolled = nativeScreen('1?{wheel -3}');
+  if (scrolled) assert.equal(await screenText(page), scrolled.text);
+  await context.close();
+});
