@@ -135,16 +135,7 @@ int DeviceNumber(char letter) {
 // The decoded screen: windows 3, 2 and 1, then the framed ones of 5..9. In
 // text mode, the 80 x 25 text screen.
 std::string ScreenText(const platform::HeadlessBackend& backend) {
-  if (!gfx::GraphicsOpen()) {
-    std::string text = "console 80x25\n";
-    for (const std::string& line : backend.Console().Lines()) {
-      std::string row;
-      for (char c : line) row += cp437::ToUtf8(static_cast<uint8_t>(c));
-      text += row + std::string(console::TextScreen::kColumns - line.size(), ' ') + "\n";
-    }
-    return text;
-  }
-  return DescribeGraphicsScreen();
+  return DescribeScreen(backend.Console());
 }
 
 bool WritePng(const platform::HeadlessBackend& backend, const std::string& path) {

@@ -77,7 +77,7 @@ void ApplyOptions(int argc, char** argv) {
 // describes it, read from the framebuffer's pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* numbrix_screen_text() {
   static std::string text;
-  text = DescribeGraphicsScreen();
+  text = DescribeScreen(static_cast<platform::WebBackend&>(platform::CurrentBackend()).Console());
   return text.c_str();
 }
 

@@ -280,6 +280,10 @@ bool WebBackend::SetClipboardText(const std::string& text) {
   return numbrix_page_write_clipboard(text.c_str()) != 0;
 }
 
+const console::TextScreen& WebBackend::Console() const {
+  return impl_->console;
+}
+
 void WebBackend::SetUnsavedWorkProbe(bool (*probe)()) {
   impl_->unsavedProbe = probe;
   impl_->unsavedShown = -1;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/console.h"
 
 namespace platform {
 
@@ -41,6 +42,8 @@ class WebBackend : public Backend {
   // Asked at every look at the page: true while closing the page would lose
   // work, so the page asks before it is closed. nullptr: never.
   void SetUnsavedWorkProbe(bool (*probe)());
+  // The text screen shown while no graphics mode is open.
+  const console::TextScreen& Console() const;
 
   struct Impl;
 

@@ -506,3 +506,27 @@ test('a click (or tap) on a hot letter and the wheel work as in the window', asy
   if (scrolled) assert.equal(await screenText(page), scrolled.text);
   await context.close();
 });
+
+test('Ctrl-G: the device question in text mode, then another display at 4:3', async () => {
+  const { page, context } = await openPage();
+  await typeKeys(page, '{Ctrl-G}');
+  const question = await screenText(page);
+  assert.match(question, /^console 80x25\n.*\nWhich card\?/);
+  const nativeQuestion = nativeScreen('{Ctrl-G}');
+  if (nativeQuestion) {
+    assert.equal(question, nativeQuestion.text);
+    assert.equal(await canvasDifference(page, nativeQuestion.png), 0, 'the text screen differs');
+  }
+  // EGA 640 x 350, two pull-down windows: its picture is still shown at 4:3.
+  await typeKeys(page, 'E12');
+  await waitForScreen(page, text => text.includes('Main Menu'));
+  await waitIdle(page);
+  const size = await page.$eval('#screen', c => [c.width, c.height, c.style.width, c.style.height]);
+  assert.deepEqual(size, [640, 350, '1280px', '960px']);
+  const ega = nativeScreen('{Ctrl-G}E12');
+  if (ega) {
+    assert.equal(await screenText(page), ega.text);
+    assert.equal(await canvasDifference(page, ega.png), 0, 'the EGA screen differs');
+  }
+  await context.close();
+});
