@@ -447,7 +447,7 @@
       text += `${taken.join(', ')}. Open with "Old".`;
     }
     if (refused.length) text += ` Not taken (only .FMA, .TXT, .TEX and .CSV files): ${refused.join(', ')}.`;
-    if (text) notice(text.trim());
+    notice(text.trim() || 'Nothing brought in.');
   }
 
   // ---- printed pages ----

@@ -65,17 +65,22 @@ function serveSite() {
 let server, browser, origin, userDataDir;
 const loadTimes = [];
 
+// Chromium on a profile folder of its own.
+function launchBrowser(profile) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args,
+                            ignoreDefaultArgs: ['--user-data-dir'], protocolTimeout: 120000 });
+}
+
 before(async () => {
   assert.ok(fs.existsSync(path.join(siteDir, 'index.html')), `no site in ${siteDir}`);
   server = await serveSite();
   origin = `http://127.0.0.1:${server.address().port}`;
   userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${userDataDir}`];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
-  browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
-                                     ignoreDefaultArgs: ['--user-data-dir'], protocolTimeout: 120000 });
+  browser = await launchBrowser(userDataDir);
 });
 
 after(async () => {
@@ -528,5 +533,65 @@ test('Ctrl-G: the device question in text mode, then another display at 4:3', as
     assert.equal(await screenText(page), ega.text);
     assert.equal(await canvasDifference(page, ega.png), 0, 'the EGA screen differs');
   }
+  await context.close();
+});
+
+test('the folder survives a browser restart; files come in by dropping them too', async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-profile-'));
+  let restarted = await launchBrowser(profile);
+  try {
+    let { page } = await openPage({ context: restarted.defaultBrowserContext() });
+    // Dropped on the page, as from a file manager.
+    await page.evaluate(text => {
+      const files = new DataTransfer();
+      files.items.add(new File([text], 'TEMPS.CSV'));
+      files.items.add(new File(['not a table'], 'NOTES.DOC'));
+      document.getElementById('stage').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
+    }, temperatures);
+    await page.waitForFunction(() => NumbrixPage.files().includes('TEMPS.CSV') &&
+                                     /Not taken.*NOTES\.DOC/.test(document.getElementById('notice').textContent),
+                               { timeout: longWait });
+    assert.ok(!(await page.evaluate(() => NumbrixPage.files())).includes('NOTES.DOC'));
+    await typeKeys(page, `${openTemperatures}{Ctrl-S}KEPT{Enter}`);
+    await waitForScreen(page, text => windowRows(text, 3).at(-1).includes('done'), '"done"');
+    const saved = await page.evaluate(() => Array.from(Module.FS.readFile('/numbrix/KEPT.FMA')));
+    await restarted.close();
+
+    restarted = await launchBrowser(profile);
+    ({ page } = await openPage({ context: restarted.defaultBrowserContext() }));
+    assert.deepEqual(await page.evaluate(() => Array.from(Module.FS.readFile('/numbrix/KEPT.FMA'))), saved);
+    assert.ok((await page.evaluate(() => NumbrixPage.files())).includes('TEMPS.CSV'));
+  } finally {
+    await restarted.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('a file brought in over one of the folder replaces it only when the user agrees', async () => {
+  const { page, context } = await openPage();
+  const answers = [];
+  page.on('dialog', async dialog => {
+    answers.push(dialog.message());
+    if (answers.length === 1) await dialog.dismiss(); else await dialog.accept();
+  });
+  const iris = () => page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/numbrix/IRIS.TXT')));
+  const original = await iris();
+  const input = await page.$('#bring-in');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-upload-'));
+  fs.writeFileSync(path.join(dir, 'iris.txt'), 'New label\r\n');
+  await input.uploadFile(path.join(dir, 'iris.txt'));
+  await page.waitForFunction(() => document.getElementById('notice').textContent === 'Nothing brought in.',
+                             { timeout: longWait });
+  assert.equal(await iris(), original, 'replaced though the user said no');
+  await input.uploadFile(path.join(dir, 'iris.txt'));
+  await page.waitForFunction(() => NumbrixPage.files().includes('iris.txt') &&
+                                   document.getElementById('notice').textContent.startsWith('Brought in'),
+                             { timeout: longWait });
+  assert.equal(await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/numbrix/iris.txt'))),
+               'New label\r\n');
+  assert.ok(!(await page.evaluate(() => NumbrixPage.files())).includes('IRIS.TXT'));
+  assert.match(answers[0], /IRIS\.TXT is in your folder already/);
+  fs.rmSync(dir, { recursive: true, force: true });
   await context.close();
 });
