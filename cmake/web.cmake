@@ -29,9 +29,13 @@ function(numbrix_web_sources out)
 endfunction()
 
 # The long double functions on fixed arguments, compared with the desktop's by
-# the test suite (tests/mathvalues).
+# the test suite (tests/mathvalues); and the core's speed measures.
 function(numbrix_web_math_values)
   add_executable(math-values tests/mathvalues/math_values.cpp)
   target_link_libraries(math-values PRIVATE numbrix_core)
   target_link_options(math-values PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  # The core's figures under node, beside the desktop's (tools/bench-web).
+  add_executable(core_measures bench/node/core_measures.cpp)
+  target_link_libraries(core_measures PRIVATE numbrix_core)
+  target_link_options(core_measures PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 endfunction()

@@ -292,18 +292,30 @@ std::string FixedText(const std::string& digits, int exponent) {
 }  // namespace
 
 // The fewest significant digits that read back as the same extended value, in
-// the shorter of the fixed and scientific forms (fixed when they tie).
+// the shorter of the fixed and scientific forms (fixed when they tie). 21
+// digits always do; fewer digits are found by halving the range, as more digits
+// never read back further off (at a power of two the search may give a digit
+// more than the fewest, still exact).
 std::string CsvNumberText(long double value) {
   value = x87::Rounded(value);
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-  int digits = 1, exponent = 0;
-  std::string text;
-  for (;; ++digits) {
-    text = Digits(value, digits, exponent);
-    const std::string back = (value < 0 ? "-" : "") + ScientificText(text, exponent);
-    if (x87::Rounded(std::strtold(back.c_str(), nullptr)) == value || digits >= 40) break;
+  const auto readsBack = [value](int digits) {
+    int exponent = 0;
+    const std::string shown = Digits(value, digits, exponent);
+    const std::string text = (value < 0 ? "-" : "") + ScientificText(shown, exponent);
+    return x87::Rounded(std::strtold(text.c_str(), nullptr)) == value;
+  };
+  int fewest = 1, enough = 21;
+  while (fewest < enough) {
+    const int middle = (fewest + enough) / 2;
+    if (readsBack(middle))
+      enough = middle;
+    else
+      fewest = middle + 1;
   }
+  int exponent = 0;
+  std::string text = Digits(value, enough, exponent);
   while (text.size() > 1 && text.back() == '0') text.pop_back();
   const std::string fixed = FixedText(text, exponent);
   const std::string scientific = ScientificText(text, exponent);

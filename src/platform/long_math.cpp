@@ -188,6 +188,7 @@ void TwoProduct(long double a, long double b, long double& product, long double&
 // exp(r) - 1 for |r| <= 0.35: the series on r / 2^8, then eight doublings
 // e(2s) = e(s) (e(s) + 2), which keep the relative error small.
 long double Expm1Reduced(long double r) {
+  if (std::fabs(r) < Epsilon) return r + r * r / 2;  // halving would lose a tiny r
   constexpr int Halvings = 8;
   const long double s = std::ldexp(r, -Halvings);
   long double term = s, sum = s;
@@ -392,24 +393,27 @@ bool IsOddWhole(long double y) {
 }
 
 // x^y for finite x > 0 and finite y: a whole y of modest size by squarings
-// (exact where the powers are: 10^k), when no power leaves the range; else
-// exp(y log x).
+// of the significand, the power of two kept apart (exact where the powers
+// are: 10^k, 2^k), else exp(y log x).
 long double PowPositive(long double x, long double y) {
-  int exponent = 0;
-  std::frexp(x, &exponent);
   const long double a = std::fabs(y);
-  if (IsWhole(y) && a <= 65536 && a * (std::abs(exponent) + 1) < LDBL_MAX_EXP - Digits) {
-    auto n = static_cast<uint64_t>(a);
-    long double base = x, result = 1;
-    for (;;) {
-      if (n & 1) result *= base;
-      n >>= 1;
-      if (n == 0) break;
-      base *= base;
+  if (!IsWhole(y) || a > 65536) return Exp(y * Log(x));
+  int exponent = 0;
+  long double base = std::frexp(x, &exponent), result = 1;
+  int64_t baseExponent = exponent, resultExponent = 0;
+  for (auto n = static_cast<uint64_t>(a);;) {
+    if (n & 1) {
+      result = std::frexp(result * base, &exponent);
+      resultExponent += baseExponent + exponent;
     }
-    return y < 0 ? 1 / result : result;
+    n >>= 1;
+    if (n == 0) break;
+    base = std::frexp(base * base, &exponent);
+    baseExponent = 2 * baseExponent + exponent;
   }
-  return Exp(y * Log(x));
+  if (y < 0) result = 1 / result, resultExponent = -resultExponent;
+  const int64_t limit = 2 * (LDBL_MAX_EXP + LDBL_MANT_DIG);  // beyond it 0 or infinity
+  return std::ldexp(result, static_cast<int>(std::clamp(resultExponent, -limit, limit)));
 }
 
 }  // namespace
@@ -449,6 +453,7 @@ long double Log1p(long double x) {
   if (std::isnan(x) || x == 0 || x == HUGE_VALL) return x;
   if (x == -1) return -HUGE_VALL;
   if (x < -1) return std::numeric_limits<long double>::quiet_NaN();
+  if (std::fabs(x) < Epsilon) return x - x * x / 2;  // x / 2 below would lose a tiny x
   if (x > -0.29L && x < 0.41L) return TwoAtanh(x / (2 + x));
   const long double u = 1 + x;
   return Log(u) + (x - (u - 1)) / u;  // with the part of x that 1 + x lost

@@ -129,6 +129,16 @@ int main() {
   for (int k = -40; k <= 40; ++k)
     Two("pow", 10.0L, k, std::pow(10.0L, static_cast<long double>(k)));
 
+  // Tiny arguments, denormals among them, where halving or scaling could lose them.
+  for (int i = 0; i < 400; ++i) {
+    const long double x = RandomAt(RandomPower(-16445, -20), i % 2 == 0);
+    One("expm1", x, std::expm1(x));
+    One("log1p", x, std::log1p(x));
+    One("sin", x, std::sin(x));
+    One("atan", x, std::atan(x));
+    One("exp", x, std::exp(x));
+  }
+
   // Rounding to 64 bits: halves (ties to even), quarters, a carry into the next
   // exponent, overflow past the largest value, and denormals.
   const long double fractions[] = {0.5L, -0.5L, 0.25L, 0.75L, -0.75L, std::ldexp(1.0L, -40)};
