@@ -181,7 +181,10 @@
     // browser refused). A write is one transaction: refused, it leaves what
     // was stored before. One at a time.
     openStorage(folder) {
-      return queueStorage(() => loadFolder(folder));
+      return queueStorage(() => loadFolder(folder)).then(error => {
+        if (error) notice(`Your files are kept for this visit only: ${error}`);
+        return error;
+      });
     },
     sync() {
       return queueStorage(storeFolder).then(error => {
@@ -352,6 +355,10 @@
   const filesPanel = document.getElementById('files-panel');
   const pagesPanel = document.getElementById('pages-panel');
   const helpPanel = document.getElementById('help-panel');
+  // The page's own buttons never keep the keyboard's focus: Enter and Space
+  // belong to the program.
+  for (const button of document.querySelectorAll('#bar button'))
+    button.addEventListener('mousedown', event => event.preventDefault());
   for (const panel of [filesPanel, pagesPanel, helpPanel])
     panel.querySelector('.close').addEventListener('click', () => { panel.hidden = true; });
   document.getElementById('help-button').addEventListener('click', () => {
