@@ -5,6 +5,7 @@
 //
 //   node --test browser_test.mjs   (NUMBRIX_SITE: the built site folder;
 //                                    NUMBRIX_PLAY: the native numbrix-play;
+//                                    NUMBRIX_PRINTVIEW: the native numbrix-printview;
 //                                    NUMBRIX_CHROMIUM: the browser, else found on PATH)
 //
 // Where the native player is given, the screens are compared with its
@@ -23,6 +24,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const sourceDir = path.resolve(here, '../..');
 const siteDir = process.env.NUMBRIX_SITE || path.join(sourceDir, 'build-web/site');
 const nativePlayer = process.env.NUMBRIX_PLAY || path.join(sourceDir, 'build/numbrix-play');
+const nativePrintView = process.env.NUMBRIX_PRINTVIEW || path.join(sourceDir, 'build/numbrix-printview');
 const exampleDir = path.join(sourceDir, 'data');
 const longWait = 60000;  // generous: a loaded machine must not fail a test
 
@@ -206,6 +208,21 @@ function nativeScreen(keys, files = {}, clipboard = null) {
   }
 }
 
+// The first page the native player's print of the same keys gives, through
+// numbrix-printview; null when they are not built.
+function nativePrintedPage(keys, files) {
+  if (!fs.existsSync(nativePlayer) || !fs.existsSync(nativePrintView)) return null;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-native-'));
+  try {
+    for (const [name, contents] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), contents);
+    execFileSync(nativePlayer, ['--seed', '1', '--keys', keys], { cwd: dir, stdio: 'pipe' });
+    execFileSync(nativePrintView, ['-o', 'page', 'LPT1.PRN'], { cwd: dir, stdio: 'pipe' });
+    return fs.readFileSync(path.join(dir, 'page-001.png'));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // The files of the user's folder at the first start: the example data sets.
 function exampleFiles() {
   const files = {};
@@ -214,23 +231,27 @@ function exampleFiles() {
   return files;
 }
 
-// Pixels of the canvas that differ from a PNG of the same size (decoded by
-// the browser); -1 when the sizes differ.
-async function canvasDifference(page, png) {
-  return page.evaluate(async base64 => {
-    const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const screen = document.getElementById('screen');
-    if (image.width !== screen.width || image.height !== screen.height) return -1;
-    const other = new OffscreenCanvas(image.width, image.height).getContext('2d');
-    other.drawImage(image, 0, 0);
-    const a = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
-    const b = other.getImageData(0, 0, image.width, image.height).data;
+// Pixels of the canvas (or of a second PNG) that differ from a PNG of the same
+// size, both decoded by the browser; -1 when the sizes differ.
+async function canvasDifference(page, png, otherPng = null) {
+  return page.evaluate(async (base64, otherBase64) => {
+    const decode = async text => {
+      const bytes = Uint8Array.from(atob(text), c => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      canvas.getContext('2d').drawImage(image, 0, 0);
+      return canvas;
+    };
+    const expected = await decode(base64);
+    const shown = otherBase64 ? await decode(otherBase64) : document.getElementById('screen');
+    if (expected.width !== shown.width || expected.height !== shown.height) return -1;
+    const a = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
+    const b = expected.getContext('2d').getImageData(0, 0, expected.width, expected.height).data;
     let differing = 0;
     for (let i = 0; i < a.length; i += 4)
       if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++differing;
     return differing;
-  }, png.toString('base64'));
+  }, png.toString('base64'), otherPng && otherPng.toString('base64'));
 }
 
 async function bringIn(page, files) {
@@ -387,16 +408,20 @@ test('downloads: a data set, a screenshot (F12) and a printed page', async () =>
   const [shot] = await waitForDownload(downloads, /^numbrix-\d{8}-\d{6}\.png$/);
   assert.deepEqual(pngSize(fs.readFileSync(shot)), { width: 640, height: 480 });
 
-  // The statistics of a set, printed: the page shows the pages and downloads them.
-  await typeKeys(page, `${openTemperatures}S{Esc}{Ctrl-P}`);
-  const printing = await screenText(page);
-  assert.match(printing, /Print/);
-  await typeKeys(page, 'P');
+  // A set's table printed ("Print"): the page shows its page and downloads
+  // it, the page numbrix-printview makes of the desktop's print.
+  const printKeys = `${openTemperatures}P`;
+  await bringIn(page, { 'TEMPS.CSV': temperatures });
+  await typeKeys(page, printKeys);
   await page.waitForSelector('#page-list img', { timeout: longWait });
+  assert.equal(await page.$$eval('#page-list img', images => images.length), 1);
   await page.click('#download-pages');
   const [printed] = await waitForDownload(downloads, /^numbrix-print-.*-001\.png$/);
-  const { width, height } = pngSize(fs.readFileSync(printed));
+  const printedPng = fs.readFileSync(printed);
+  const { width, height } = pngSize(printedPng);
   assert.ok(width > 0 && height > width, `a page of ${width} x ${height}`);
+  const expectedPage = nativePrintedPage(printKeys, { ...exampleFiles(), 'TEMPS.CSV': temperatures });
+  if (expectedPage) assert.equal(await canvasDifference(page, expectedPage, printedPng), 0, 'the page differs');
   fs.rmSync(downloads, { recursive: true, force: true });
   await context.close();
 });
