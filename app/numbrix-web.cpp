@@ -39,7 +39,7 @@ class PagePrinter : public printer::PortSink {
     job_.push_back(byte);
     return true;
   }
-  bool Flush() override {
+  printer::JobEnd EndJob(printer::StopCheck) override {
     std::vector<std::vector<uint8_t>> pngs;
     std::string error;
     printview::PrintStream stream;
@@ -51,7 +51,7 @@ class PagePrinter : public printer::PortSink {
       pngs.push_back(std::move(png));
     }
     platform::web::ShowPrintedPages(pngs, error);
-    return error.empty();
+    return error.empty() ? printer::JobEnd::Delivered : printer::JobEnd::Failed;
   }
 
  private:

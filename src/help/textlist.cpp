@@ -18,8 +18,6 @@ std::string SearchText;
 namespace {
 
 constexpr int MaxListLines = 65535;  // line numbers are 16-bit
-constexpr uint8_t NothingEntered = 12;
-constexpr uint8_t IoErrorMessage = 28;
 
 struct TextList {
   bool open = false;
