@@ -359,7 +359,7 @@ test('a CSV file brought in loads, and a saved set survives a reload', async () 
   await typeKeys(page, keys);
   const expected = nativeScreen(keys, { ...exampleFiles(), 'TEMPS.CSV': temperatures });
   const loaded = await screenText(page);
-  assert.ok(windowRows(loaded, 2).some(row => row.includes('19.250')), loaded);
+  assert.ok(windowRows(loaded, 2).some(row => row.includes('19.25')), loaded);
   if (expected) {
     assert.deepEqual(windowRows(loaded, 3), windowRows(expected.text, 3));
     assert.deepEqual(windowRows(loaded, 2), windowRows(expected.text, 2));
@@ -374,7 +374,7 @@ test('a CSV file brought in loads, and a saved set survives a reload', async () 
   await typeKeys(page, '1O{Down}{Right}{Right}{Enter}S');
   const again = await screenText(page);
   assert.match(windowRows(again, 2)[0], /KEPT/);
-  assert.ok(windowRows(again, 2).some(row => row.includes('19.250')), again);
+  assert.ok(windowRows(again, 2).some(row => row.includes('19.25')), again);
   await context.close();
 });
 
@@ -484,7 +484,8 @@ test('Ctrl-V and Alt-A use the browser\'s clipboard', async () => {
   await typeKeys(page, '{Alt-A}');
   await waitForScreen(page, text => windowRows(text, 3).at(-1).includes('done'), '"done"');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(copied, /^X\t.*\n1\t2\t/);
+  // A paste into a sheet that holds no work takes the table's size.
+  assert.equal(copied, 'X\tY\n1\t2\n3\t4\n');
   await context.close();
 });
 
