@@ -34,9 +34,8 @@
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "platform/screen_text.h"
 #include "shell/startup.h"
-#include "ui/layout.h"
+#include "ui/screen_reading.h"
 
 namespace {
 
@@ -141,28 +140,10 @@ int DeviceNumber(char letter) {
   return 0;
 }
 
-screentext::WindowGrid Grid(int number) {
-  const ScreenWindowRecord& w = ScreenWindow[number];
-  return screentext::WindowGrid{number, w.x1, w.y1, w.x2, w.y2, w.columns, w.rows};
-}
-
 // The decoded screen: windows 3, 2 and 1, then the framed ones of 5..9. In
 // text mode, the 80 x 25 text screen.
 std::string ScreenText(const platform::HeadlessBackend& backend) {
-  if (!gfx::GraphicsOpen()) {
-    std::string text = "console 80x25\n";
-    for (const std::string& line : backend.Console().Lines()) {
-      std::string row;
-      for (char c : line) row += cp437::ToUtf8(static_cast<uint8_t>(c));
-      text += row + std::string(console::TextScreen::kColumns - line.size(), ' ') + "\n";
-    }
-    return text;
-  }
-  const screentext::PixelImage image{gfx::CurrentMode().width, gfx::CurrentMode().height,
-                                     gfx::FrameBuffer()};
-  const screentext::CellMetrics cells{CellWidth, CellHeight, CellMargin};
-  return screentext::DescribeScreen(image, {Grid(3), Grid(2), Grid(1)},
-                                    {Grid(5), Grid(6), Grid(7), Grid(8), Grid(9)}, cells);
+  return DescribeScreen(backend.Console());
 }
 
 bool WritePng(const platform::HeadlessBackend& backend, const std::string& path) {

@@ -307,7 +307,7 @@ void WriteCsvFile() {
   }
   // WriteAll writes a temporary file and renames it over the old one.
   if (!files::WriteAll(path, std::vector<uint8_t>(text.begin(), text.end()))) {
-    MessageNumber = CannotOpenFile;
+    MessageNumber = files::LastFailureWasStorage() ? IoError : CannotOpenFile;
     return;
   }
   Tell(WrittenNotice(files::SplitPath(typed).name + files::SplitPath(typed).extension, path));

@@ -2,12 +2,15 @@
 #include "datasheet/csv_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "formula/numlib.h"
 #include "platform/cp437.h"
+#include "platform/x87.h"
 
 namespace {
 
@@ -396,11 +399,13 @@ void KeepColumns(CsvTable& table, const ReadRows& rows, int maxColumns) {
 bool ReadCsvNumber(std::string_view field, long double& value) {
   std::string_view s = Trim(field);
   if (!IsNumberSyntax(s)) return false;
-  if (s.front() == '+') s.remove_prefix(1);  // from_chars takes no plus sign
-  long double v = 0;
-  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (error != std::errc{} || end != s.data() + s.size()) return false;
+  const std::string text(s);
+  char* end = nullptr;
+  const long double v = x87::Rounded(std::strtold(text.c_str(), &end));
+  if (end != text.c_str() + text.size()) return false;
+  // Too large, or so small that it vanished (a subnormal is kept).
   if (!std::isfinite(v) || std::fabs(v) > HugeLimit) return false;
+  if (v == 0 && text.find_first_of("123456789") < text.find_first_of("eE")) return false;
   value = v;
   return true;
 }
@@ -469,10 +474,67 @@ size_t CsvTableTextEnd(std::string_view text, int maxRows) {
   return end;
 }
 
+namespace {
+
+// The decimal digits of value with `digits` significant ones, and the power of
+// ten of the first: value ~ d.ddd * 10^exponent (value finite and not zero).
+std::string Digits(long double value, int digits, int& exponent) {
+  char buffer[80];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, std::fabs(value));
+  const char* e = std::strchr(buffer, 'e');
+  exponent = std::atoi(e + 1);
+  std::string out;
+  for (const char* c = buffer; c != e; ++c)
+    if (*c != '.') out += *c;
+  return out;
+}
+
+std::string ScientificText(const std::string& digits, int exponent) {
+  std::string out = digits.substr(0, 1);
+  if (digits.size() > 1) out += "." + digits.substr(1);
+  char power[16];
+  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return out + power;
+}
+
+std::string FixedText(const std::string& digits, int exponent) {
+  const int count = static_cast<int>(digits.size());
+  if (exponent < 0) return "0." + std::string(-exponent - 1, '0') + digits;
+  if (exponent + 1 >= count) return digits + std::string(exponent + 1 - count, '0');
+  return digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+}
+
+}  // namespace
+
+// The fewest significant digits that read back as the same extended value, in
+// the shorter of the fixed and scientific forms (fixed when they tie). 21
+// digits always do; fewer digits are found by halving the range, as more digits
+// never read back further off (at a power of two the search may give a digit
+// more than the fewest, still exact).
 std::string CsvNumberText(long double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  value = x87::Rounded(value);
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  const auto readsBack = [value](int digits) {
+    int exponent = 0;
+    const std::string shown = Digits(value, digits, exponent);
+    const std::string text = (value < 0 ? "-" : "") + ScientificText(shown, exponent);
+    return x87::Rounded(std::strtold(text.c_str(), nullptr)) == value;
+  };
+  int fewest = 1, enough = 21;
+  while (fewest < enough) {
+    const int middle = (fewest + enough) / 2;
+    if (readsBack(middle))
+      enough = middle;
+    else
+      fewest = middle + 1;
+  }
+  int exponent = 0;
+  std::string text = Digits(value, enough, exponent);
+  while (text.size() > 1 && text.back() == '0') text.pop_back();
+  const std::string fixed = FixedText(text, exponent);
+  const std::string scientific = ScientificText(text, exponent);
+  return (value < 0 ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
 namespace {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint8_t CannotOpenFile = 14, InconsistentData = 36;
+constexpr uint8_t CannotOpenFile = 14, IoError = 28, InconsistentData = 36;
 
 void ApplyValues(const ValueFileContents& contents) {
   Sheet.RowCount = contents.RowCount;
@@ -97,6 +97,8 @@ bool SaveDataSet(const std::string& base) {
   else if (ok)
     ok = files::KindOf(overlay) != files::EntryKind::Other;
   if (ok && set.Commit()) return true;
-  MessageNumber = CannotOpenFile;
+  // Storage that refuses the files (full, or not allowed) is an i/o error;
+  // the old files are kept.
+  MessageNumber = files::LastFailureWasStorage() ? IoError : CannotOpenFile;
   return false;
 }

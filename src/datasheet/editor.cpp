@@ -79,7 +79,7 @@ void EnterValue(EditorRun& run, uint8_t key) {
   long double value = 0;
   ReadNumber(value);
   NumberEntryDefault.clear();
-  if (MessageNumber == 0) Sheet.Value(run.cursor.Row, run.cursor.Column) = value;
+  if (MessageNumber == 0) Sheet.Store(run.cursor.Row, run.cursor.Column, value);
   DrawCell(run.cursor.Column, run.cursor.Row);
   run.cursor = AdvanceCursor(Sheet, run.cursor);
   EnsureCursorShown(run.cursor.Row, run.cursor.Column);

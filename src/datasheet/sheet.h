@@ -14,6 +14,7 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "platform/x87.h"
 
 constexpr int MaxRows = 200;
 constexpr int MaxColumns = 20;
@@ -60,6 +61,9 @@ struct DataSheet {
   // Cell (row 1..200, column 1..20).
   long double& Value(int row, int column) { return Cells[row - 1][column - 1]; }
   long double Value(int row, int column) const { return Cells[row - 1][column - 1]; }
+  // Stores a computed value as the data files keep it (64-bit significand),
+  // so a cell holds the same value in every build.
+  void Store(int row, int column, long double value) { Value(row, column) = x87::Rounded(value); }
   // Label of column 1..20.
   std::string& Label(int column) { return ColumnLabels[column - 1]; }
   const std::string& Label(int column) const { return ColumnLabels[column - 1]; }

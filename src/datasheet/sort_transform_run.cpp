@@ -39,7 +39,7 @@ bool RunTransform() {
     for (int v = 0; v < 3; ++v)
       FormulaVariables[VariableSlot(TransformVariables[v])] = BoundValue(TransformBindings[v], i);
     FormulaVariables[VariableSlot('I')] = i;
-    Sheet.Value(i, Sheet.DestColumn) = EvaluateFormula(TransformFormula);
+    Sheet.Store(i, Sheet.DestColumn, EvaluateFormula(TransformFormula));
     // A row that ran out of its evaluation allowance (or was stopped with Esc)
     // is not the data's fault.
     if (TakeEvalError())

@@ -18,7 +18,6 @@ std::string SearchText;
 namespace {
 
 constexpr int MaxListLines = 65535;  // line numbers are 16-bit
-constexpr uint8_t NothingEntered = 12;
 
 struct TextList {
   bool open = false;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/files_detail.h"
+#include "platform/host_io.h"
 
 namespace files {
 
@@ -32,13 +33,16 @@ bool WriteFully(int fd, const uint8_t* data, std::size_t size) {
 }
 
 // The permissions of the file being replaced, or the usual ones for a new file
-// (mkstemp creates its file readable by the owner only).
+// (mkstemp creates its file readable by the owner only). The owner can always
+// read and write a file the program made: a host whose umask masks out
+// everything (the browser's file system reports 0777) must not leave a saved
+// file that nobody can open again.
 mode_t ModeFor(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
   mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | 0600;
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ bool DirectoryExists(const std::string& name) {
 
 bool DeleteFile(const std::string& name) {
   std::string path = ResolvePath(name);
-  if (unlink(path.c_str()) == 0) return true;
+  if (unlink(path.c_str()) == 0) return detail::SyncStorage();
   detail::SetErrnoError("cannot delete", path);
   return false;
 }
@@ -75,7 +79,7 @@ bool ReadAll(const std::string& name, std::vector<uint8_t>& bytes) {
 bool ReadFirst(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
   std::string path = ResolvePath(name);
   // Non-blocking, so opening a named pipe returns at once and is then refused.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = platform::hostio::OpenNoWait(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     detail::SetErrnoError("cannot open", path);
     return false;
@@ -159,6 +163,11 @@ void LetWritesPastTheSizeLimitFail() {
 }
 
 bool WriteAll(const std::string& name, const std::vector<uint8_t>& bytes) {
+  if (detail::StorageKeptElsewhere()) {
+    // The old file must survive until the host's copy holds the new one.
+    FileSetReplacement set;
+    return set.Write(name, bytes) && set.Commit();
+  }
   std::string path, temporary;
   if (!detail::ReplaceableTargetOf(name, path)) return false;
   if (!detail::WriteTemporary(path, bytes, temporary)) return false;

@@ -96,6 +96,19 @@ class FileSetReplacement {
   void RollBack();
   std::vector<Step> steps_;
 };
+// Where the host keeps files somewhere else as well (the browser's storage,
+// behind the file system the program sees), a hook that brings that copy in
+// line after every write, replacement or deletion; reason says why it could
+// not. When it fails, a write or replacement is undone (the files are as
+// they were, here and in the host's copy) and reports failure with
+// LastFailureWasStorage() true. nullptr (the default) means no such copy.
+using StorageSync = bool (*)(std::string& reason);
+void SetStorageSync(StorageSync sync);
+// True when the last failure of WriteAll, FileSetReplacement::Commit or
+// DeleteFile was the host's storage refusing the change (full, or not
+// allowed), rather than the file or its name.
+bool LastFailureWasStorage();
+
 // Text lines without their line ends (LF or CR LF). Any byte is kept as it is,
 // except a Ctrl-Z at the very end of the file, the old end-of-file mark.
 bool ReadLines(const std::string& name, std::vector<std::string>& lines);

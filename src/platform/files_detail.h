@@ -12,6 +12,12 @@ void SetErrnoError(const std::string& action, const std::string& path);
 void SetError(const std::string& text);
 const std::string& Error();
 
+// Runs the storage hook (SetStorageSync) when one is installed; true without
+// one. A failure sets the error and marks it as the storage's; any other
+// error set afterwards clears that mark.
+bool SyncStorage();
+bool StorageKeptElsewhere();  // a storage hook is installed
+
 // ASCII case folding: the names users type are upper-cased ASCII; other bytes
 // compare as they are.
 inline char FoldCase(char c) {

@@ -18,6 +18,8 @@ namespace detail {
 
 namespace {
 std::string lastError;
+bool lastErrorWasStorage = false;
+StorageSync storageSync = nullptr;
 
 bool IsSeparator(char c) {
   return c == '/' || c == '\\';
@@ -26,10 +28,25 @@ bool IsSeparator(char c) {
 
 void SetErrnoError(const std::string& action, const std::string& path) {
   lastError = action + " " + path + ": " + std::strerror(errno);
+  lastErrorWasStorage = false;
 }
 
 void SetError(const std::string& text) {
   lastError = text;
+  lastErrorWasStorage = false;
+}
+
+bool StorageKeptElsewhere() {
+  return storageSync != nullptr;
+}
+
+bool SyncStorage() {
+  if (storageSync == nullptr) return true;
+  std::string reason;
+  if (storageSync(reason)) return true;
+  lastError = "cannot keep the change in the host's storage: " + reason;
+  lastErrorWasStorage = true;
+  return false;
 }
 
 const std::string& Error() {
@@ -114,6 +131,14 @@ std::optional<std::string> FindEntry(const std::string& dir, const std::string& 
 
 char Separator() {
   return '/';
+}
+
+void SetStorageSync(StorageSync sync) {
+  detail::storageSync = sync;
+}
+
+bool LastFailureWasStorage() {
+  return detail::lastErrorWasStorage;
 }
 
 const std::string& LastError() {

@@ -98,6 +98,14 @@ bool FileSetReplacement::Commit() {
       step.done = true;
     }
   }
+  // The old files are kept until the host's storage holds the new ones.
+  if (!detail::SyncStorage()) {
+    RollBack();
+    // Should the refused change have reached the storage in part, the old
+    // files go there again.
+    detail::SyncStorage();
+    return false;
+  }
   for (Step& step : steps_)
     if (!step.backup.empty()) unlink(step.backup.c_str());
   steps_.clear();

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/backend.h"
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 
 namespace kbd {
@@ -222,6 +223,14 @@ KeyBytes PcKeyBytes(const HostKeyPress& p) {
     return FunctionKey(p, static_cast<int>(p.key) - static_cast<int>(HostKey::F1));
   }
   return {};
+}
+
+void PushTypedText(const std::string& utf8) {
+  for (size_t pos = 0; pos < utf8.size();) {
+    const long ch = cp437::DecodeUtf8(utf8, pos);
+    const int code = ch < 32 ? -1 : cp437::FromUnicode(static_cast<char32_t>(ch));
+    if (code > 0) platform::PushKeyByte(static_cast<uint8_t>(code));
+  }
 }
 
 }  // namespace kbd

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -104,5 +105,9 @@ struct KeyBytes {
   uint8_t bytes[2] = {0, 0};
 };
 KeyBytes PcKeyBytes(const HostKeyPress& press);
+
+// Typed text (UTF-8) into the queue, a byte per character in code page 437;
+// control characters and characters the code page lacks are dropped.
+void PushTypedText(const std::string& utf8);
 
 }  // namespace kbd

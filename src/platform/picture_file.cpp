@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "platform/png_writer.h"
-#include "platform/sdl_backend.h"
 
 namespace platform {
 
@@ -53,6 +53,12 @@ Written WriteNew(const std::string& path, const std::vector<uint8_t>& bytes,
 }
 
 }  // namespace
+
+std::string ScreenshotDirectory() {
+  const char* dir = std::getenv("NUMBRIX_SCREENSHOTS");
+  if (dir != nullptr && *dir != 0) return dir;
+  return ".";
+}
 
 int HighestPictureNumber(const std::string& stem, const std::vector<std::string>& names) {
   const std::string prefix = stem + "-", suffix = ".png";

@@ -20,6 +20,10 @@ struct IndexedPicture {
   int dotsPerInch = 0;  // 0: none recorded
 };
 
+// Where F12 puts screenshots and pictures go: $NUMBRIX_SCREENSHOTS, else the
+// current directory.
+std::string ScreenshotDirectory();
+
 // The highest number n of the files "<stem>-<n>.png" (n of at least three
 // digits, as "plot-007.png") among the names given; 0 when there is none.
 int HighestPictureNumber(const std::string& stem, const std::vector<std::string>& names);

@@ -1,12 +1,12 @@
-// PNG files through libpng.
+// PNG pictures: the checks and the packing of samples, shared by the
+// desktop's libpng encoder and the web edition's own (png_encode.h).
 #include "platform/png_writer.h"
-
-#include <png.h>
 
 #include <cstdio>
 #include <memory>
 
 #include "platform/graphics.h"
+#include "platform/png_encode.h"
 
 namespace pngfile {
 
@@ -16,15 +16,6 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<FILE, FileCloser>;
-
-void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-png_uint_32 PixelsPerMetre(int dpi) {
-  return static_cast<png_uint_32>(dpi / 0.0254 + 0.5);
-}
 
 }  // namespace
 
@@ -42,37 +33,18 @@ bool EncodeIndexed(int width, int height, const std::vector<uint8_t>& indices,
       errorText = "a pixel outside the palette";
       return false;
     }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    errorText = "out of memory encoding a picture";
-    return false;
+  Picture picture{width, height, true, palette.size() <= 16 ? 4 : 8, palette, dpiX, dpiY, {}};
+  if (picture.depth == 8) {
+    picture.rows = indices;
+  } else {  // two indices a byte, the left one in the high nibble
+    const size_t rowBytes = picture.RowBytes();
+    picture.rows.assign(rowBytes * height, 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        picture.rows[rowBytes * y + x / 2] |=
+            static_cast<uint8_t>(indices[static_cast<size_t>(y) * width + x] << (x % 2 ? 0 : 4));
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    out.clear();
-    errorText = "cannot encode the picture";
-    return false;
-  }
-  png_set_write_fn(png, &out, AppendToVector, nullptr);
-  const int depth = palette.size() <= 16 ? 4 : 8;
-  png_set_IHDR(png, info, width, height, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  std::vector<png_color> colours(palette.size());
-  for (size_t i = 0; i < palette.size(); ++i)
-    colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
-                  static_cast<png_byte>(palette[i])};
-  png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
-  if (dpiX > 0 && dpiY > 0)
-    png_set_pHYs(png, info, PixelsPerMetre(dpiX), PixelsPerMetre(dpiY), PNG_RESOLUTION_METER);
-  png_write_info(png, info);
-  if (depth < 8) png_set_packing(png);  // one index per byte in, two per byte out
-  for (int y = 0; y < height; ++y)
-    png_write_row(png, const_cast<png_bytep>(indices.data() + static_cast<size_t>(y) * width));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  return Encode(picture, out, errorText);
 }
 
 bool WriteRgb(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
@@ -81,67 +53,23 @@ bool WriteRgb(const std::string& path, int width, int height, const std::vector<
     errorText = "no picture to write";
     return false;
   }
+  Picture picture{width, height, false, 8, {}, 0, 0, {}};
+  picture.rows.reserve(pixels.size() * 3);
+  for (uint32_t p : pixels)
+    picture.rows.insert(
+        picture.rows.end(),
+        {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+  std::vector<uint8_t> png;
+  if (!Encode(picture, png, errorText)) return false;
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) {
     errorText = "cannot create " + path;
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    errorText = "out of memory writing " + path;
-    return false;
-  }
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() ||
+      std::fflush(file.get()) != 0) {
     errorText = "cannot write " + path;
     return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = pixels[static_cast<size_t>(y) * width + x];
-      row[x * 3] = static_cast<png_byte>(p >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>(p >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(p);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
-    errorText = "cannot write " + path;
-    return false;
-  }
-  return true;
-}
-
-bool ReadRgb(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
-             std::string& errorText) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    errorText = "cannot read " + path + ": " + image.message;
-    return false;
-  }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) {
-    errorText = "cannot read " + path + ": " + image.message;
-    png_image_free(&image);
-    return false;
-  }
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  pixels.resize(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    pixels[i] =
-        uint32_t{buffer[i * 3]} << 16 | uint32_t{buffer[i * 3 + 1]} << 8 | buffer[i * 3 + 2];
   }
   return true;
 }

@@ -21,7 +21,8 @@ bool EncodeIndexed(int width, int height, const std::vector<uint8_t>& indices,
                    const std::vector<uint32_t>& palette, int dpiX, int dpiY,
                    std::vector<uint8_t>& png, std::string& errorText);
 
-// Reads an 8-bit RGB or RGBA PNG into 0xRRGGBB pixels (for tests and tools).
+// Reads an 8-bit RGB or RGBA PNG into 0xRRGGBB pixels (for tests and tools;
+// through libpng, so only in the desktop build).
 bool ReadRgb(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels,
              std::string& errorText);
 

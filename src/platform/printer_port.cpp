@@ -3,7 +3,6 @@
 #include "platform/printer_port.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/host_io.h"
 #include "platform/printer_command.h"
 
 namespace printer {
@@ -24,12 +24,7 @@ int waitLimitMs = DefaultPortWaitMs;
 // pipe reports at once, and the write then refuses), at most the wait limit;
 // false when the time ran out.
 bool WaitWritable(int fd) {
-  pollfd p{fd, POLLOUT, 0};
-  for (;;) {
-    int n = poll(&p, 1, waitLimitMs);
-    if (n < 0 && errno == EINTR) continue;
-    return n > 0;
-  }
+  return platform::hostio::WaitWritable(fd, waitLimitMs);
 }
 
 // Appends to a file (or writes to a device or named pipe), or pipes into a
@@ -90,8 +85,8 @@ class StreamSink : public PortSink {
     } else {
       // A named pipe without a reader refuses at once (ENXIO) instead of
       // waiting for one.
-      fd_ =
-          open(destination_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+      fd_ = platform::hostio::OpenNoWait(destination_.c_str(),
+                                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     }
     started_ = false;
     return fd_ >= 0;

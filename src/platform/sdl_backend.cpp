@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/picture_file.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
 #include "platform/window_size.h"
@@ -170,26 +171,6 @@ bool RealDisplay() {
 }
 
 }  // namespace
-
-PictureRect FitFourByThree(int outWidth, int outHeight) {
-  PictureRect r;
-  if (int64_t{outWidth} * 3 > int64_t{outHeight} * 4) {  // wider than 4:3: bars left and right
-    r.height = outHeight;
-    r.width = static_cast<int>(int64_t{outHeight} * 4 / 3);
-  } else {
-    r.width = outWidth;
-    r.height = static_cast<int>(int64_t{outWidth} * 3 / 4);
-  }
-  r.x = (outWidth - r.width) / 2;
-  r.y = (outHeight - r.height) / 2;
-  return r;
-}
-
-std::string ScreenshotDirectory() {
-  const char* dir = std::getenv("NUMBRIX_SCREENSHOTS");
-  if (dir != nullptr && *dir != 0) return dir;
-  return ".";
-}
 
 struct SdlBackend::Impl {
   bool sdlReady = false;
@@ -393,11 +374,7 @@ void SdlBackend::Impl::TextInput(const char* text) {
     dropText = 0;
     return;
   }
-  for (size_t pos = 0; pos < typed.size();) {
-    const long ch = cp437::DecodeUtf8(typed, pos);
-    const int code = ch < 32 ? -1 : cp437::FromUnicode(static_cast<char32_t>(ch));
-    if (code > 0) PushKeyByte(static_cast<uint8_t>(code));
-  }
+  kbd::PushTypedText(typed);
 }
 
 // A window position (in SDL's window units) as a framebuffer pixel; false

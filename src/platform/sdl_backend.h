@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/window_size.h"
 
 namespace platform {
 
@@ -45,19 +46,5 @@ class SdlBackend : public Backend {
  private:
   std::unique_ptr<Impl> impl_;
 };
-
-// Where F12 puts screenshots: $NUMBRIX_SCREENSHOTS, else the current directory.
-std::string ScreenshotDirectory();
-
-}  // namespace platform
-
-namespace platform {
-
-// The largest 4:3 rectangle centred in an area of outWidth x outHeight pixels
-// (where the window shows the picture; the rest is black).
-struct PictureRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-PictureRect FitFourByThree(int outWidth, int outHeight);
 
 }  // namespace platform

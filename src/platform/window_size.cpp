@@ -26,4 +26,18 @@ WindowSize ChooseWindowSize(WindowSize picture, WindowSize usable) {
   return {std::max(fit.width, 1), std::max(fit.height, 1)};
 }
 
+PictureRect FitFourByThree(int outWidth, int outHeight) {
+  PictureRect r;
+  if (int64_t{outWidth} * 3 > int64_t{outHeight} * 4) {  // wider than 4:3: bars left and right
+    r.height = outHeight;
+    r.width = static_cast<int>(int64_t{outHeight} * 4 / 3);
+  } else {
+    r.width = outWidth;
+    r.height = static_cast<int>(int64_t{outWidth} * 3 / 4);
+  }
+  r.x = (outWidth - r.width) / 2;
+  r.y = (outHeight - r.height) / 2;
+  return r;
+}
+
 }  // namespace platform

@@ -19,4 +19,11 @@ WindowSize FourByThreePicture(int modeWidth);
 // unknown usable area (0 or less) gives the picture itself.
 WindowSize ChooseWindowSize(WindowSize picture, WindowSize usable);
 
+// The largest 4:3 rectangle centred in an area of outWidth x outHeight pixels
+// (where the window shows the picture; the rest is black).
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+PictureRect FitFourByThree(int outWidth, int outHeight);
+
 }  // namespace platform

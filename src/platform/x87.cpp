@@ -15,11 +15,16 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace x87 {
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "long double must be the x87 extended type: the conversion is exact only then");
+// The host's long double is the x87 type itself (the desktop) or IEEE binary128
+// (WebAssembly): the same exponent range, and 64 or 113 significand bits. With
+// 113 a value is rounded to the nearest 64-bit significand on the way out, as the
+// x87 stores a result; the way in is exact for both.
+static_assert((LDBL_MANT_DIG == 64 || LDBL_MANT_DIG == 113) && LDBL_MAX_EXP == 16384,
+              "long double must be x87 extended or binary128");
 
 namespace {
 
@@ -40,18 +45,42 @@ std::array<uint8_t, 10> Pack(bool negative, int exponent, uint64_t significand) 
   return bytes;
 }
 
+#if LDBL_MANT_DIG == 113
+// binary128 has no setpayloadl/getpayloadl: the payload is the low bits of its
+// 112-bit fraction, bit 111 the quiet bit, bits 112-126 the exponent (little-endian).
+constexpr int Fraction128HighBits = 112 - 64;
+
+long double QuietNaN(bool negative, uint64_t payload) {
+  const uint64_t high = uint64_t{0x7FFF} << Fraction128HighBits | uint64_t{1} << 47;
+  const uint64_t words[2] = {payload, high};
+  long double nan;
+  std::memcpy(&nan, words, sizeof nan);
+  return negative ? -nan : nan;
+}
+
+uint64_t Payload(long double nan) {
+  uint64_t words[2];
+  std::memcpy(words, &nan, sizeof words);
+  return words[0];
+}
+#else
 long double QuietNaN(bool negative, uint64_t payload) {
   long double nan = 0;
   setpayloadl(&nan, static_cast<long double>(payload));
   return negative ? -nan : nan;
 }
 
+uint64_t Payload(long double nan) {
+  return static_cast<uint64_t>(getpayloadl(&nan));
+}
+#endif
+
 }  // namespace
 
 std::array<uint8_t, 10> ToBytes(long double value) {
   bool negative = std::signbit(value);
   if (std::isnan(value)) {
-    auto payload = static_cast<uint64_t>(getpayloadl(&value)) & PayloadBits;
+    const uint64_t payload = Payload(value) & PayloadBits;
     return Pack(negative, MaxExponent, IntegerBit | QuietBit | payload);
   }
   if (std::isinf(value)) return Pack(negative, MaxExponent, IntegerBit);
@@ -62,13 +91,20 @@ std::array<uint8_t, 10> ToBytes(long double value) {
   long double fraction = std::frexp(magnitude, &power);  // magnitude = fraction * 2^power
   int exponent = power - 1 + Bias;                       // of 1.f * 2^(power - 1)
   if (exponent <= 0) {
-    // Denormal: the significand counts units of the least denormal.
-    auto significand = static_cast<uint64_t>(std::ldexp(magnitude, -DenormalScale));
-    return Pack(negative, 0, significand);
+    // Denormal: the significand counts units of the least denormal; rounding
+    // may carry it up to the least normal (exponent 1, integer bit set).
+    auto significand = static_cast<uint64_t>(std::rint(std::ldexp(magnitude, -DenormalScale)));
+    return Pack(negative, (significand & IntegerBit) ? 1 : 0, significand);
   }
-  // fraction is in [1/2, 1): 64 bits of it make the significand, integer bit set.
-  auto significand = static_cast<uint64_t>(std::ldexp(fraction, 64));
-  return Pack(negative, exponent, significand);
+  // fraction is in [1/2, 1): 64 bits of it, rounded ties to even, make the
+  // significand with its integer bit set; a carry out of the top bit moves to the next exponent.
+  long double rounded = std::rint(std::ldexp(fraction, 64));
+  if (rounded == std::ldexp(1.0L, 64)) {
+    rounded = std::ldexp(1.0L, 63);
+    ++exponent;
+  }
+  if (exponent >= MaxExponent) return Pack(negative, MaxExponent, IntegerBit);  // overflow
+  return Pack(negative, exponent, static_cast<uint64_t>(rounded));
 }
 
 long double FromBytes(const uint8_t* bytes) {
@@ -90,6 +126,11 @@ long double FromBytes(const uint8_t* bytes) {
   int scale = (exponent == 0 ? 1 : exponent) - Bias - 63;
   long double magnitude = std::ldexp(static_cast<long double>(significand), scale);
   return negative ? -magnitude : magnitude;
+}
+
+long double Rounded(long double value) {
+  if constexpr (LDBL_MANT_DIG == 64) return value;
+  return FromBytes(ToBytes(value).data());
 }
 
 }  // namespace x87

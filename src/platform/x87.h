@@ -15,9 +15,14 @@
 namespace x87 {
 
 // Every finite value, +-0, +-infinity and NaN (sign and payload kept) is written
-// exactly; NaNs are written quiet.
+// exactly where long double is the x87 type; a binary128 value is rounded to the
+// nearest 64-bit significand (ties to even; too large becomes infinity). NaNs are
+// written quiet.
 std::array<uint8_t, 10> ToBytes(long double value);
 // Any ten bytes give a value, including encodings a modern x87 refuses: see x87.cpp.
 long double FromBytes(const uint8_t* bytes);
+
+// The value as ToBytes stores it: itself on the x87, else rounded to 64 bits.
+long double Rounded(long double value);
 
 }  // namespace x87

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint8_t kCannotOpenFile = 14, kNoMoreRoom = 17, kDone = 37;
+constexpr uint8_t kCannotOpenFile = 14, kNoMoreRoom = 17, kIoError = 28, kDone = 37;
 constexpr int kRealBytes = 10;
 
 std::vector<DataPoint> points;
@@ -105,6 +105,7 @@ bool WriteDataSetFile(const std::string& path) {
     // (no such directory, no permission) "cannot open file".
     const int64_t after = files::FreeDiskSpace(path);
     MessageNumber = after >= 0 && after < needed ? kNoMoreRoom : kCannotOpenFile;
+    if (files::LastFailureWasStorage()) MessageNumber = kIoError;  // refused by the host's storage
     return false;
   }
   MessageNumber = kDone;

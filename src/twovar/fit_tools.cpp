@@ -68,7 +68,7 @@ void ResidualsCommand() {
     if (TakeEvalError()) MessageNumber = NotUnderstoodMessage;
     long double residual = Sheet.Value(row, Sheet.VerColumn) - curve;
     if (!std::isfinite(residual)) residual = 0, MessageNumber = OverflowMessage;
-    Sheet.Value(row, dest) = residual;
+    Sheet.Store(row, dest, residual);
   }
   if (MessageNumber != 0) return;
   Sheet.Label(dest) = "Residuals";

@@ -195,6 +195,50 @@ TEST(CsvTable, NumbersRoundTripExactly) {
   EXPECT_EQ(CsvNumberText(1.5L), "1.5");
 }
 
+// Every value the sheet can hold, denormals included, comes back bit for bit:
+// a value of each binary exponent with random significand bits, the extremes,
+// and texts a user may have written.
+TEST(CsvTable, EveryStorableValueRoundTripsBitForBit) {
+  std::mt19937_64 random(29);
+  std::vector<long double> values = {std::numeric_limits<long double>::denorm_min(),
+                                     -std::numeric_limits<long double>::denorm_min(),
+                                     std::numeric_limits<long double>::min(),
+                                     std::numeric_limits<long double>::min() / 3,
+                                     HugeLimit,
+                                     std::nextafter(HugeLimit, 0.0L),
+                                     0.1L,
+                                     -0.0L};
+  int hugeExponent = 0;
+  std::frexp(HugeLimit, &hugeExponent);
+  for (int exponent = -16445; exponent < hugeExponent; ++exponent) {
+    const long double significand =
+        std::ldexp(static_cast<long double>(random() | 1ull << 63), -64);
+    values.push_back((exponent % 2 ? -1 : 1) * std::ldexp(significand, exponent));
+  }
+  for (long double v : values) {
+    const std::string text = CsvNumberText(v);
+    long double back = 0;
+    ASSERT_TRUE(ReadCsvNumber(text, back)) << text;
+    ASSERT_EQ(back, v) << text;
+    EXPECT_EQ(std::signbit(back), std::signbit(v)) << text;
+  }
+  const struct {
+    const char* text;
+    long double value;
+    const char* written;
+  } typed[] = {{"1.5e-4935", 1.5e-4935L, "1.5e-4935"},
+               {"3.6e-4951", std::numeric_limits<long double>::denorm_min(), "4e-4951"},
+               {"-2.5e-4940", -2.5e-4940L, "-2.5e-4940"},
+               {"0.000001", 1e-6L, "1e-06"},
+               {"123456", 123456, "123456"}};
+  for (const auto& t : typed) {
+    long double v = 0;
+    ASSERT_TRUE(ReadCsvNumber(t.text, v)) << t.text;
+    EXPECT_EQ(v, t.value) << t.text;
+    EXPECT_EQ(CsvNumberText(v), t.written) << t.text;
+  }
+}
+
 TEST(CsvTable, TheSheetWrittenAndReadBackIsTheSame) {
   DataSheet sheet;
   sheet.RowCount = 3, sheet.ColumnCount = 3;

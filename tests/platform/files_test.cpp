@@ -226,6 +226,23 @@ TEST_F(FilesTest, WriteAllThenReadAllGivesEveryByteBack) {
   EXPECT_EQ(fs::file_size(root + "/EMPTY.TEX"), 0u);
 }
 
+// A umask that masks out everything (the browser's file system reports
+// 0777) still leaves a new file its owner can read back.
+TEST_F(FilesTest, ANewFileIsAlwaysReadableAndWritableByItsOwner) {
+  const mode_t mask = umask(0777);
+  const bool written = files::WriteAll(root + "/ALL.FMA", {'x'});
+  files::FileSetReplacement set;
+  const bool staged = set.Write(root + "/SET.FMA", {'y'}) && set.Commit();
+  umask(mask);
+  ASSERT_TRUE(written);
+  ASSERT_TRUE(staged);
+  for (const char* name : {"/ALL.FMA", "/SET.FMA"}) {
+    EXPECT_EQ(fs::status(root + name).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+}
+
 TEST_F(FilesTest, WriteAllKeepsModeAndLinksAndLeavesNoTemporaryFiles) {
   Write("kept.fma", "old");
   ASSERT_EQ(chmod((root + "/kept.fma").c_str(), 0640), 0);

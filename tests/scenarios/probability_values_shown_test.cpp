@@ -51,10 +51,13 @@ TEST(ProbabilityPrinting, AFailedGraphPrintSaysIOError) {
     const play::PlayResult r = Played(keys, FullPrinter());
     EXPECT_EQ(MessageLine(r), "i/o error");
   }
-  // A print command that fails says the same.
-  play::PlayOptions failing;
-  failing.environment = {{"NUMBRIX_LPT1", "|exit 3"}};
-  EXPECT_EQ(MessageLine(Played(prints[0], failing)), "i/o error");
+  // A print command that fails says the same (the web edition runs no
+  // commands: its printer is the page's print viewer).
+  if (!play::PlayerIsWeb()) {
+    play::PlayOptions failing;
+    failing.environment = {{"NUMBRIX_LPT1", "|exit 3"}};
+    EXPECT_EQ(MessageLine(Played(prints[0], failing)), "i/o error");
+  }
   // A print that succeeds leaves the line empty.
   play::TempDir dir;
   play::PlayOptions options;

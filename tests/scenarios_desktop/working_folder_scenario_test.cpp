@@ -83,6 +83,7 @@ struct Desktop {
 };
 
 TEST(WorkingFolderScenario, TheMenuEntrysFirstOldListsTheExamplesAndLoadsOne) {
+  if (play::PlayerIsWeb()) GTEST_SKIP() << "the web edition keeps its folder in the browser";
   Desktop desktop;
   const play::PlayResult r =
       desktop.Play("{snap menu}2O{snap list}{Enter}{snap loaded}{Esc}Y{Alt-H}");
@@ -144,6 +145,7 @@ TEST(WorkingFolderScenario, AFolderThatCannotBeMadeIsSaidAndTheStartDirectorySer
 // a message, and neither the files nor the loaded data are lost. Root is not
 // held back by permissions, so as root the run is made as the user nobody.
 TEST(WorkingFolderScenario, AReadOnlyFolderIsSaidAndNothingIsLost) {
+  if (play::PlayerIsWeb()) GTEST_SKIP() << "the web edition keeps its folder in the browser";
   play::TempDir folder, start;
   const std::string forbes = std::string(NUMBRIX_SOURCE_DIR) + "/data/FORBES";
   fs::copy_file(forbes + ".FMA", folder.File("FORBES.FMA"));

@@ -154,8 +154,9 @@ TEST(HostileFilesScenario, NamesThatDifferOnlyByCaseStayApart) {
   EXPECT_EQ(dir.Read("Mine.FMA"), AsText(mine + Reals({7, 3})));
 }
 
-// AddressSanitizer reserves terabytes of shadow address space, so a build
-// with it runs the program without the limit (the sizes are still checked).
+// AddressSanitizer reserves terabytes of shadow address space, and node (the
+// web edition's player) gigabytes for its code and memory, so those run the
+// program without the limit (the sizes are still checked).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSpaceCanBeLimited = false;
 #else
@@ -167,7 +168,7 @@ class AddressSpaceLimit {
  public:
   explicit AddressSpaceLimit(rlim_t bytes) {
     getrlimit(RLIMIT_AS, &saved_);
-    if (!kAddressSpaceCanBeLimited) return;
+    if (!kAddressSpaceCanBeLimited || play::PlayerIsWeb()) return;
     rlimit limited = saved_;
     limited.rlim_cur = std::min(bytes, saved_.rlim_max);
     setrlimit(RLIMIT_AS, &limited);

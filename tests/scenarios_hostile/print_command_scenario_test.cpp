@@ -12,6 +12,7 @@ namespace {
 // Ctrl-P prints the sheet; the Esc typed after it reaches the wait for the
 // command, which would otherwise last thirty seconds.
 TEST(PrintCommandScenario, EscEndsTheWaitForACommandThatDoesNotEnd) {
+  if (play::PlayerIsWeb()) GTEST_SKIP() << "the web edition runs no print commands";
   play::TempDir dir;
   play::PlayOptions options;
   options.workDir = dir.Path();

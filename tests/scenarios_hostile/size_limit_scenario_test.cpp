@@ -24,6 +24,7 @@ std::vector<std::string> Names(const play::TempDir& dir) {
 // running answers: "1" and Esc back from the One-Variable Menu, or the
 // Simulation Menu's Esc.
 TEST(SizeLimitScenario, EveryWritePastTheLimitFailsWithItsMessageAndTheProgramGoesOn) {
+  if (play::PlayerIsWeb()) GTEST_SKIP() << "a wasm program has no file-size limit to set";
   const struct {
     const char* what;
     std::string keys;

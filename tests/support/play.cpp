@@ -177,11 +177,15 @@ ScreenText PlayResult::Snap(const std::string& name) const {
   return screen;
 }
 
+bool PlayerIsWeb() {
+  return std::string_view(NUMBRIX_PLAY).ends_with("/numbrix-play-web");
+}
+
 namespace {
 
 std::vector<std::string> Arguments(const std::string& keys, const PlayOptions& o,
                                    const std::string& textPath) {
-  std::vector<std::string> args = {NUMBRIX_PLAY};
+  std::vector<std::string> args = {o.player.empty() ? std::string(NUMBRIX_PLAY) : o.player};
   if (o.seed) args.insert(args.end(), {"--seed", std::to_string(*o.seed)});
   if (o.memory) args.insert(args.end(), {"--memory", std::to_string(*o.memory)});
   if (o.device != 0) args.insert(args.end(), {"--device", std::string(1, o.device)});
@@ -232,7 +236,7 @@ PlayResult Play(const std::string& keys, const PlayOptions& options) {
   const pid_t pid = Start(Arguments(keys, options, textPath), options, result.workDir,
                           files.File("stdout"), files.File("stderr"));
   if (pid < 0) {
-    ADD_FAILURE() << "cannot start " << NUMBRIX_PLAY;
+    ADD_FAILURE() << "cannot start " << (options.player.empty() ? NUMBRIX_PLAY : options.player);
     return result;
   }
   const auto deadline =

@@ -72,6 +72,7 @@ struct PlayOptions {
   std::vector<std::string> extraArgs;
   std::optional<int64_t> fileSizeLimit;  // --file-size-limit: bytes per file the program writes
   int timeoutSeconds = 120;              // then the run is killed and timedOut set
+  std::string player;                    // the player program; default the one the suite tests
 };
 
 struct PlayResult {
@@ -91,6 +92,10 @@ struct PlayResult {
 // Options for a run in dir whose NUMBRIX.INI holds its first seven words only:
 // colours, printer, region and the number of pull-down windows.
 PlayOptions WithPullDowns(const TempDir& dir, int16_t count);
+
+// true when the player run is the web edition's under node: a wrapper script
+// whose address space cannot be limited as a native process's can.
+bool PlayerIsWeb();
 
 // Runs numbrix-play with the key script (or, with keysAreFile, a script file).
 PlayResult Play(const std::string& keys, const PlayOptions& options = {});
