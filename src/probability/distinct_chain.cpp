@@ -37,7 +37,7 @@ void DistinctCountChain::Draw() {
   if (high_ < cap_) ++high_;
   // Downwards, so q(j - 1) is still the value before this draw.
   for (int j = high_; j > low_; --j) q_[j] = ScaledSum(q_[j], j, q_[j - 1], k_ - j + 1);
-  q_[low_] = ScaledSum(q_[low_], low_, PairReal{}, 0);
+  q_[low_] = PairProduct(q_[low_], low_);
   scale_.Advance(q_, low_, high_);
   while (low_ < high_ && q_[low_].hi < scale_.Flush()) q_[low_++] = PairReal{};
 }

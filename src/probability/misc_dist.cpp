@@ -30,13 +30,13 @@ class CoincidenceChain {
     WideReal endedValue;
     if (m_ == 2) {
       // State: rolls_ different values so far, held in t_[0].
-      ended = ScaledSum(t_[0], rolls_, PairReal{}, 0);
+      ended = PairProduct(t_[0], rolls_);
       endedValue = scale_.Value(ended) / k_;
-      t_[0] = rolls_ < k_ ? ScaledSum(t_[0], k_ - rolls_, PairReal{}, 0) : PairReal{};
+      t_[0] = rolls_ < k_ ? PairProduct(t_[0], k_ - rolls_) : PairReal{};
       scale_.Advance(t_, 0, 0);
     } else {
       const int low = LowB(rolls_), high = HighB(rolls_);
-      for (int b = low; b <= high; ++b) ended = PairSum(ended, ScaledSum(t_[b], b, PairReal{}, 0));
+      for (int b = low; b <= high; ++b) ended = PairSum(ended, PairProduct(t_[b], b));
       endedValue = scale_.Value(ended) / k_;
       // Downwards, so t_[b - 1] is still the value before this roll.
       for (int b = HighB(rolls_ + 1); b >= LowB(rolls_ + 1); --b) {

@@ -43,7 +43,8 @@ inline void Split(long double x, long double& high, long double& low) {
 
 }  // namespace pair_detail
 
-// x s + y u for whole numbers s, u in 0..MaxPairFactor: the four products of
+// x s + y u for whole numbers s, u in 0..MaxPairFactor and x, y of one sign:
+// the four products of
 // the split high parts are exact, only the low parts' products and the final
 // sums round, at about 2^-120 of the result.
 inline PairReal ScaledSum(const PairReal& x, int s, const PairReal& y, int u) {
@@ -54,6 +55,25 @@ inline PairReal ScaledSum(const PairReal& x, int s, const PairReal& y, int u) {
   const PairReal top = pair_detail::TwoSum(xh * fs, yh * fu);
   const long double rest = top.lo + ((xl * fs + yl * fu) + (x.lo * fs + y.lo * fu));
   return pair_detail::FastTwoSum(top.hi, rest);
+}
+
+// x s for a whole number s in 0..MaxPairFactor.
+inline PairReal PairProduct(const PairReal& x, int s) {
+  long double xh, xl;
+  pair_detail::Split(x.hi, xh, xl);
+  const long double fs = s;
+  return pair_detail::FastTwoSum(xh * fs, xl * fs + x.lo * fs);
+}
+
+// x / d for a whole number d in 1..MaxPairFactor. The remainder x.hi - q d of
+// the rounded quotient q is a number of the format, and it comes out exactly
+// from q split as for a product: only the low part's quotient rounds.
+inline PairReal PairQuotient(const PairReal& x, int d) {
+  const long double fd = d, q = x.hi / fd;
+  long double qh, ql;
+  pair_detail::Split(q, qh, ql);
+  const long double remainder = (x.hi - qh * fd) - ql * fd;
+  return pair_detail::FastTwoSum(q, (remainder + x.lo) / fd);
 }
 
 // a + b, for terms of one sign.

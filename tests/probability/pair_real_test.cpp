@@ -30,6 +30,7 @@ TEST(PairReal, WholeNumberProductsAreExact) {
       const PairReal p = ScaledSum(PairReal{x, 0}, s, PairReal{}, 0);
       EXPECT_TRUE(Wide(p) == WideReal(x) * s) << static_cast<double>(x) << " * " << s;
       EXPECT_LE(std::fabs(p.lo), std::fabs(p.hi) * 0x1p-63L);
+      EXPECT_TRUE(Wide(PairProduct(PairReal{x, 0}, s)) == WideReal(x) * s);
     }
   }
 }
@@ -46,6 +47,30 @@ TEST(PairReal, SumsOfTwoProductsAreExact) {
     const WideReal exact = (WideReal(x) + WideReal(x * 0x1p-70L)) * 3;
     EXPECT_LT(fabsl(static_cast<long double>((Wide(withLow) - exact) / exact)), 0x1p-110L) << i;
   }
+}
+
+// x / d, and a product of many such factors, as close to the exact value as
+// 2^-110: the remainder of the rounded quotient comes out exactly.
+TEST(PairReal, QuotientsByWholeNumbersKeepTheirLowParts) {
+  for (long double x : FullSignificands()) {
+    for (int d : {3, 7, 365, 9999, MaxPairFactor}) {
+      const WideReal exact = WideReal(x) / d;
+      const PairReal q = PairQuotient(PairReal{x, 0}, d);
+      EXPECT_LT(fabsl(static_cast<long double>((Wide(q) - exact) / exact)), 0x1p-110L)
+          << static_cast<double>(x) << " / " << d;
+      // Multiplied back, the quotient gives x again to the same precision.
+      const WideReal back = Wide(PairProduct(q, d));
+      EXPECT_LT(fabsl(static_cast<long double>((back - x) / x)), 0x1p-110L);
+    }
+  }
+  // (3/7)^1000 by 1000 factors 3/7, against the quadruple power.
+  PairReal p{1, 0};
+  WideReal w = 1;
+  for (int i = 0; i < 1000; ++i) {
+    p = PairQuotient(PairProduct(p, 3), 7);
+    w = w * 3 / 7;
+  }
+  EXPECT_LT(fabsl(static_cast<long double>((Wide(p) - w) / w)), 0x1p-100L);
 }
 
 // A long chain of two states, each step sharing each state's k parts out
