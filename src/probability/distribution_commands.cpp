@@ -121,7 +121,7 @@ std::vector<TextRow> GraphTexts(const BarRange& r) {
   AddPair(rows, CountRows("minX: ", r.lo, columns), CountRows("maxX: ", r.hi, columns), columns);
   const std::string mode = "Mode: " + std::to_string(t.Mode);
   const std::string besideMode = FitReal(t.Mean, 8, 4, columns - static_cast<int>(mode.size()) - 8);
-  if (Shows(besideMode) && FitsBeside("Mean: " + besideMode, mode, columns)) {
+  if (Shows(besideMode)) {
     rows.push_back({"Mean: " + besideMode, mode});
   } else {
     const auto mean = [&](int room) { return FitReal(t.Mean, 8, 4, room); };
