@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "formula/numlib.h"
 #include "probability/distribution_table.h"
 #include "probability/pair_real.h"
 #include "probability/problem_window.h"
