@@ -164,6 +164,7 @@ std::vector<std::string> LabelledRows(const std::string& label,
       rows.back() += " " + word;
     start = label.find_first_not_of(' ', end);
   }
+  if (rows.empty()) return {WithoutLeadingBlanks(number(columns))};  // a label of blanks
   const std::string beside = number(columns - static_cast<int>(rows.back().size()) - 1);
   if (Shows(beside))
     rows.back() += " " + WithoutLeadingBlanks(beside);

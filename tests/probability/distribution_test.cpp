@@ -305,6 +305,8 @@ TEST(GraphTextRows, ALabelAndItsNumberKeepToTheWindow) {
   };
   EXPECT_EQ(LabelledRows("minX: ", count(2112), 9), (Rows{"minX:", "2112"}));
   EXPECT_EQ(LabelledRows("minX: ", count(211), 9), Rows{"minX: 211"});
+  EXPECT_EQ(LabelledRows(" ", count(123456789), 5), Rows{""});  // no room, no label
+  EXPECT_EQ(LabelledRows("  ", mean(2160), 4), Rows{"2160"});
 }
 
 }  // namespace
