@@ -5,6 +5,7 @@
 // both slower and, at these sizes, wrong in every digit.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "probability/problem_poll.h"
 #include "probability/problem_table.h"
 #include "probability/waiting_dist.h"
+#include "probability/wide_real.h"
 #include "ui/layout.h"
 
 namespace {
@@ -55,6 +57,26 @@ void BM_DiceMatching(benchmark::State& state) {
     benchmark::DoNotOptimize(DiceMatchingTable(2400, state.range(0), ProbabilityRow(t), NeverStop));
 }
 BENCHMARK(BM_DiceMatching)->Arg(9999)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The baseline of the chain's precision: the same chain in quadruple reals
+// throughout, 1/k taken at every step (the table then costs some 200 ms).
+void BM_DiceMatchingQuadrupleChain(benchmark::State& state) {
+  auto& t = Table();
+  const int n = 2400, k = static_cast<int>(state.range(0)), cap = std::min(n, k);
+  for (auto _ : state) {
+    std::vector<WideReal> q(cap + 1, WideReal(0));
+    q[0] = 1;
+    const WideReal invK = WideReal(1) / k;
+    for (int roll = 1, high = 0; roll <= n; ++roll) {
+      if (high < cap) ++high;
+      for (int j = high; j > 0; --j) q[j] = (q[j] * j + q[j - 1] * (k - j + 1)) * invK;
+      q[0] = 0;
+    }
+    for (int x = 1; x <= cap; ++x) t[x] = static_cast<long double>(q[x]);
+    benchmark::DoNotOptimize(t.data());
+  }
+}
+BENCHMARK(BM_DiceMatchingQuadrupleChain)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The same with the window's poll after every roll.
 void BM_DiceMatchingPolled(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "formula/numlib.h"
 #include "platform/graphics.h"
@@ -20,6 +21,7 @@
 #include "probability/hypergeometric.h"
 #include "probability/normal_curve.h"
 #include "probability/probability_menu.h"
+#include "probability/wide_real.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
@@ -80,6 +82,28 @@ void BM_Hypergeometric999(benchmark::State& state) {
   Stop();
 }
 BENCHMARK(BM_Hypergeometric999)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The baseline of the terms' precision: the same 1000 products, each factor
+// taken in quadruple reals (a product and a quotient in software).
+void BM_Hypergeometric999QuadrupleProducts(benchmark::State& state) {
+  const int a = 999, b = 999, c = 999, d = a + b, t = d - c;
+  std::vector<long double> p(c + 1);
+  for (auto _ : state) {
+    for (int x = 0; x <= c; ++x) {
+      const int n = 2 * x > a ? a - x : x, m = 2 * (c - x) > b ? b - (c - x) : c - x;
+      WideReal r = 1;
+      int i = 0, j = 0, k = 0;
+      while (k < n || j < m || i < t) {
+        if (k < n && r < WideReal(1e300L)) r = r * (a - k) / (n - k), ++k;
+        if (j < m && r < WideReal(1e300L)) r = r * (b - j) / (m - j), ++j;
+        if (i < t) r = r * (t - i) / (d - i), ++i;
+      }
+      p[x] = static_cast<long double>(r);
+    }
+    benchmark::DoNotOptimize(p.data());
+  }
+}
+BENCHMARK(BM_Hypergeometric999QuadrupleProducts)->Unit(benchmark::kMillisecond);
 
 // N k = 2400 for k = 2, 6, 24, 99: the convolution does about (N k)^2 / 2
 // additions whatever k is.

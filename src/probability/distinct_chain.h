@@ -11,13 +11,36 @@
 // never works in subnormal numbers; what is lost that way is below 1e-2100 per
 // step, far under the TinyLimit at which the tables stop storing values.
 //
-// The chain works in WideReal: in extended reals the 2400 draws of 400 types
-// put 1 in 65 of the values one unit off in their 16th decimal.
+// In plain extended reals the 2400 draws of 400 types put 1 in 65 of the
+// values one unit off in their 16th decimal, most of it from 1/k rounded once
+// and applied at every draw. So the chain keeps k^t q(t, j), scaled by powers
+// of two, in PairReal: its steps are then whole-number products and sums of
+// positive terms, almost exact, and the factor 1/k^t is carried once per draw
+// in WideReal. k is at most MaxPairFactor.
 #pragma once
 
 #include <vector>
 
+#include "probability/pair_real.h"
 #include "probability/wide_real.h"
+
+// The common factor of a chain's kept values: a value q is kept as q / scale
+// in PairReal, so that a draw's 1/k is taken once, here, in WideReal. The
+// kept values of a chain over k values grow by at most k a draw.
+class ChainScale {
+ public:
+  explicit ChainScale(int k);
+  // One more draw: the scale takes its 1/k, and the kept values from..to are
+  // brought back by a power of two when it has fallen far.
+  void Advance(std::vector<PairReal>& kept, int from, int to);
+  WideReal Value(const PairReal& kept) const { return Wide(kept) * scale_; }
+  // A kept value (its high part) below this is a value below FlushLimit.
+  long double Flush() const { return flush_; }
+
+ private:
+  WideReal invK_, scale_ = 1;
+  long double flush_;
+};
 
 class DistinctCountChain {
  public:
@@ -27,7 +50,7 @@ class DistinctCountChain {
 
   void Draw();  // one more draw
   int Draws() const { return draws_; }
-  WideReal At(int j) const { return j < low_ || j > high_ ? WideReal(0) : q_[j]; }
+  WideReal At(int j) const { return j < low_ || j > high_ ? WideReal(0) : scale_.Value(q_[j]); }
   // The probability of a state below j.
   WideReal SumBelow(int j) const;
   int Low() const { return low_; }  // states outside Low()..High() are 0
@@ -36,7 +59,7 @@ class DistinctCountChain {
   static const WideReal FlushLimit;  // e^-5000
 
  private:
-  WideReal k_, invK_;
-  int cap_, low_ = 0, high_ = 0, draws_ = 0;
-  std::vector<WideReal> q_;
+  int k_, cap_, low_ = 0, high_ = 0, draws_ = 0;
+  ChainScale scale_;
+  std::vector<PairReal> q_;  // q(t, j) = scale_.Value(q_[j])
 };

@@ -79,15 +79,32 @@ bool FitsBeside(const std::string& left, const std::string& right, int columns) 
   return static_cast<int>(left.size() + 1 + right.size()) <= columns - 1;
 }
 
+// Whether a number fits where it was shortened to: no "*" in place of it.
+bool Shows(const std::string& number) {
+  return !number.empty() && number.find('*') == std::string::npos;
+}
+
+// A whole number after its label: it shows only with all its digits.
+std::vector<std::string> CountRows(const std::string& label, int value, int columns) {
+  const std::string digits = std::to_string(value);
+  return LabelledRows(
+      label, [&](int room) { return static_cast<int>(digits.size()) <= room ? digits : ""; },
+      columns);
+}
+
+void AddLeftRows(std::vector<TextRow>& rows, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) rows.push_back({text, ""});
+}
+
 // The pair on one row where it fits (the mean with all its digits), else each
-// text on a row of its own, from the row's start.
-void AddPair(std::vector<TextRow>& rows, const std::string& left, const std::string& right,
-             int columns) {
-  if (FitsBeside(left, right, columns)) {
-    rows.push_back({left, right});
+// text on rows of its own, from the row's start.
+void AddPair(std::vector<TextRow>& rows, const std::vector<std::string>& left,
+             const std::vector<std::string>& right, int columns) {
+  if (left.size() == 1 && right.size() == 1 && FitsBeside(left[0], right[0], columns)) {
+    rows.push_back({left[0], right[0]});
   } else {
-    rows.push_back({left, ""});
-    rows.push_back({right, ""});
+    AddLeftRows(rows, left);
+    AddLeftRows(rows, right);
   }
 }
 
@@ -96,18 +113,23 @@ void AddPair(std::vector<TextRow>& rows, const std::string& left, const std::str
 // is drawn over another. The mean stays beside the mode while it shows there
 // as a number (with fewer digits where it must), else it takes a row of its
 // own. The standard deviation is shortened to the window's edge, never cut.
+// A label with its number wider than the window takes two rows or more.
 std::vector<TextRow> GraphTexts(const BarRange& r) {
   const DistributionTableRecord& t = DistributionTable;
   const int columns = ScreenWindow[PlotWindow].columns;
   std::vector<TextRow> rows;
-  AddPair(rows, "minX: " + std::to_string(r.lo), "maxX: " + std::to_string(r.hi), columns);
+  AddPair(rows, CountRows("minX: ", r.lo, columns), CountRows("maxX: ", r.hi, columns), columns);
   const std::string mode = "Mode: " + std::to_string(t.Mode);
   const std::string besideMode = FitReal(t.Mean, 8, 4, columns - static_cast<int>(mode.size()) - 8);
-  if (!besideMode.empty() && besideMode.find('*') == std::string::npos)
+  if (Shows(besideMode)) {
     rows.push_back({"Mean: " + besideMode, mode});
-  else
-    AddPair(rows, "Mean: " + FitReal(t.Mean, 8, 4, columns - 6), mode, columns);
-  rows.push_back({"Standard Dev: " + FitReal(t.StandardDeviation, 10, 5, columns - 14), ""});
+  } else {
+    const auto mean = [&](int room) { return FitReal(t.Mean, 8, 4, room); };
+    AddPair(rows, LabelledRows("Mean: ", mean, columns), CountRows("Mode: ", t.Mode, columns),
+            columns);
+  }
+  const auto deviation = [&](int room) { return FitReal(t.StandardDeviation, 10, 5, room); };
+  AddLeftRows(rows, LabelledRows("Standard Dev: ", deviation, columns));
   return rows;
 }
 
@@ -125,6 +147,31 @@ void WriteGraphTexts(const std::vector<TextRow>& texts) {
 }
 
 }  // namespace
+
+std::vector<std::string> LabelledRows(const std::string& label,
+                                      const std::function<std::string(int room)>& number,
+                                      int columns) {
+  const std::string whole = number(columns - static_cast<int>(label.size()));
+  if (Shows(whole)) return {label + whole};
+  std::vector<std::string> rows;
+  size_t start = label.find_first_not_of(' ');
+  while (start != std::string::npos) {
+    const size_t end = std::min(label.find(' ', start), label.size());
+    const std::string word = label.substr(start, end - start);
+    if (rows.empty() || static_cast<int>(rows.back().size() + 1 + word.size()) > columns)
+      rows.push_back(word);
+    else
+      rows.back() += " " + word;
+    start = label.find_first_not_of(' ', end);
+  }
+  if (rows.empty()) return {WithoutLeadingBlanks(number(columns))};  // a label of blanks
+  const std::string beside = number(columns - static_cast<int>(rows.back().size()) - 1);
+  if (Shows(beside))
+    rows.back() += " " + WithoutLeadingBlanks(beside);
+  else
+    rows.push_back(WithoutLeadingBlanks(number(columns)));
+  return rows;
+}
 
 void DrawDistribution() {
   DistributionTable.GraphTitle = DistributionTable.Title;

@@ -5,37 +5,44 @@
 #include <cmath>
 #include <string>
 
-#include "formula/numlib.h"
 #include "probability/distribution_table.h"
+#include "probability/pair_real.h"
 #include "probability/problem_window.h"
-#include "probability/wide_real.h"
 #include "ui/messages.h"
 #include "ui/toolkit.h"
 
-// The product runs in WideReal: its thousands of factors (999 reds and 999
-// blues) would otherwise leave a unit off in the 16th decimal now and then.
+// The product of some 2000 factors (999 reds and 999 blues) is kept in
+// PairReal, whose products and quotients by whole numbers round only far
+// below the 16th decimal; in extended reals a value was now and then a unit
+// off there. The factors that raise the product are taken while it is below
+// 2^Bound and those that lower it while it is above 2^-Bound, so that it
+// stays far inside the extended range.
 long double HypergeometricTerm(int a, int b, int c, int x) {
+  constexpr int Bound = 4000;
   const int d = a + b;
   const int n = 2 * x > a ? a - x : x;
   const int m = 2 * (c - x) > b ? b - (c - x) : c - x;
   const int t = 2 * c > d ? d - c : c;
-  const WideReal huge = HugeLimit, tiny = TinyLimit;
-  WideReal r = 1;
+  const long double huge = ldexpl(1.0L, Bound), tiny = ldexpl(1.0L, -Bound);
+  PairReal r{1, 0};
   int i = 0, j = 0, k = 0;
+  const auto redFactor = [&] { r = PairQuotient(PairProduct(r, a - k), n - k), ++k; };
+  const auto blueFactor = [&] { r = PairQuotient(PairProduct(r, b - j), m - j), ++j; };
+  const auto urnFactor = [&] { r = PairQuotient(PairProduct(r, t - i), d - i), ++i; };
   while (k < n || j < m || i < t) {
     const int before = i + j + k;
-    if (k < n && r < huge) r = r * (a - k) / (n - k), ++k;
-    if (j < m && r < huge) r = r * (b - j) / (m - j), ++j;
-    if (i < t && r > tiny) r = r * (t - i) / (d - i), ++i;
+    if (k < n && r.hi < huge) redFactor();
+    if (j < m && r.hi < huge) blueFactor();
+    if (i < t && r.hi > tiny) urnFactor();
     // Both limits passed at once cannot happen within the urn's bounds; should
     // it, the remaining factors are taken as they come rather than loop.
     if (i + j + k == before) {
-      if (k < n) r = r * (a - k) / (n - k), ++k;
-      if (j < m) r = r * (b - j) / (m - j), ++j;
-      if (i < t) r = r * (t - i) / (d - i), ++i;
+      if (k < n) redFactor();
+      if (j < m) blueFactor();
+      if (i < t) urnFactor();
     }
   }
-  return static_cast<long double>(r);
+  return static_cast<long double>(Wide(r));
 }
 
 void ComputeHypergeometric(int16_t reds, int16_t blues, int16_t sample) {

@@ -15,44 +15,49 @@ long double Cumulative(WideReal absorbed, Alive alive) {
   return static_cast<long double>(absorbed < WideReal(0.5L) ? absorbed : 1 - alive());
 }
 
-// The chain of rolls before a value has come up m times, in the chains'
-// working precision.
+// The chain of rolls before a value has come up m times, its values kept as
+// the distinct-values chain keeps them: whole-number steps in PairReal under
+// a common ChainScale.
 class CoincidenceChain {
  public:
-  CoincidenceChain(int k, int m) : k_(k), invK_(WideReal(1) / k), m_(m), t_(k + 1, WideReal(0)) {
-    t_[0] = 1;
-  }
+  CoincidenceChain(int k, int m) : k_(k), m_(m), scale_(k), t_(k + 1) { t_[0].hi = 1; }
 
-  // One more roll; returns the probability that it ends the wait.
+  // One more roll; returns the probability that it ends the wait, taken
+  // under the scale before the roll (with its 1/k) since Advance may
+  // renormalize.
   WideReal Roll() {
-    WideReal ended = 0;
+    PairReal ended;
+    WideReal endedValue;
     if (m_ == 2) {
       // State: rolls_ different values so far, held in t_[0].
-      ended = t_[0] * rolls_ * invK_;
-      t_[0] = rolls_ < k_ ? t_[0] * (k_ - rolls_) * invK_ : 0;
+      ended = PairProduct(t_[0], rolls_);
+      endedValue = scale_.Value(ended) / k_;
+      t_[0] = rolls_ < k_ ? PairProduct(t_[0], k_ - rolls_) : PairReal{};
+      scale_.Advance(t_, 0, 0);
     } else {
       const int low = LowB(rolls_), high = HighB(rolls_);
-      for (int b = low; b <= high; ++b) ended += t_[b] * b;
-      ended *= invK_;
+      for (int b = low; b <= high; ++b) ended = PairSum(ended, PairProduct(t_[b], b));
+      endedValue = scale_.Value(ended) / k_;
       // Downwards, so t_[b - 1] is still the value before this roll.
       for (int b = HighB(rolls_ + 1); b >= LowB(rolls_ + 1); --b) {
-        WideReal stay = b <= high && b >= low ? t_[b] * (k_ - rolls_ + b) : WideReal(0);
-        WideReal pair =
-            b - 1 >= low && b - 1 <= high ? t_[b - 1] * (rolls_ - 2 * b + 2) : WideReal(0);
-        t_[b] = (stay + pair) * invK_;
-        if (t_[b] < DistinctCountChain::FlushLimit) t_[b] = 0;
+        const bool stays = b <= high && b >= low, pairs = b - 1 >= low && b - 1 <= high;
+        t_[b] = ScaledSum(stays ? t_[b] : PairReal{}, stays ? k_ - rolls_ + b : 0,
+                          pairs ? t_[b - 1] : PairReal{}, pairs ? rolls_ - 2 * b + 2 : 0);
       }
-      for (int b = low; b < LowB(rolls_ + 1) && b <= high; ++b) t_[b] = 0;
+      for (int b = low; b < LowB(rolls_ + 1) && b <= high; ++b) t_[b] = PairReal{};
+      scale_.Advance(t_, LowB(rolls_ + 1), HighB(rolls_ + 1));
+      for (int b = LowB(rolls_ + 1); b <= HighB(rolls_ + 1); ++b)
+        if (t_[b].hi < scale_.Flush()) t_[b] = PairReal{};
     }
     ++rolls_;
-    return ended;
+    return endedValue;
   }
 
   WideReal Alive() const {
-    if (m_ == 2) return t_[0];
-    WideReal s = 0;
-    for (int b = LowB(rolls_); b <= HighB(rolls_); ++b) s += t_[b];
-    return s;
+    if (m_ == 2) return scale_.Value(t_[0]);
+    PairReal s;
+    for (int b = LowB(rolls_); b <= HighB(rolls_); ++b) s = PairSum(s, t_[b]);
+    return scale_.Value(s);
   }
 
  private:
@@ -61,10 +66,9 @@ class CoincidenceChain {
   int LowB(int t) const { return std::max(0, t - k_); }
   int HighB(int t) const { return std::min(t / 2, k_); }
 
-  int k_;
-  WideReal invK_;
-  int m_, rolls_ = 0;
-  std::vector<WideReal> t_;
+  int k_, m_, rolls_ = 0;
+  ChainScale scale_;
+  std::vector<PairReal> t_;
 };
 
 }  // namespace

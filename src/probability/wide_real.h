@@ -1,8 +1,9 @@
-// The working precision of the long products and chains behind the tables:
-// over thousands of steps the rounding errors of extended reals add up to a
-// unit or two of the 16th decimal that a table of values lists, where the 113
-// bits of quadruple precision keep every decimal. Where the compiler offers no
-// quadruple type, extended reals serve.
+// Quadruple precision (113 bits), where the tables need more than extended
+// reals give: the common scale of a chain's values (1/k taken once a draw)
+// and the values the chains hand on, whose sums and differences near 1 keep
+// every one of the 16 decimals a table lists. The steps themselves run in
+// PairReal, which is much faster than quadruple arithmetic in software.
+// Where the compiler offers no quadruple type, extended reals serve.
 #pragma once
 
 #if defined(__SIZEOF_FLOAT128__)

@@ -12,6 +12,7 @@
 #include "formula/numlib.h"
 #include "probability/binomial.h"
 #include "probability/dice_sums.h"
+#include "probability/distribution_commands.h"
 #include "probability/distribution_table.h"
 #include "probability/hypergeometric.h"
 #include "probability/normal_curve.h"
@@ -271,6 +272,41 @@ TEST_F(Distribution, NormalAreaToEightDecimals) {
     EXPECT_NEAR(static_cast<double>(NormalArea(c.z1, c.z2)), static_cast<double>(want), 5e-10);
   }
   EXPECT_NEAR(static_cast<double>(NormalArea(-1, 1.5L)), 0.7745375, 1e-7);
+}
+
+}  // namespace
+
+namespace {
+
+// A label and its number on the rows of windows of several widths: whole on
+// one row where they fit, else the label's words and the number on the rows
+// they need, no text wider than the window and no number lost to "*".
+TEST(GraphTextRows, ALabelAndItsNumberKeepToTheWindow) {
+  using Rows = std::vector<std::string>;
+  const auto deviation = [](long double sd) {
+    return [sd](int room) { return FitReal(sd, 10, 5, room); };
+  };
+  const auto mean = [](long double m) { return [m](int room) { return FitReal(m, 8, 4, room); }; };
+  EXPECT_EQ(LabelledRows("Standard Dev: ", deviation(1.5L), 56), Rows{"Standard Dev:    1.50000"});
+  EXPECT_EQ(LabelledRows("Standard Dev: ", deviation(sqrtl(216)), 18), Rows{"Standard Dev: 14.7"});
+  // The 9 columns of a pull-down window of a 320 x 200 display.
+  EXPECT_EQ(LabelledRows("Standard Dev: ", deviation(1.5L), 9), (Rows{"Standard", "Dev: 1.50"}));
+  EXPECT_EQ(LabelledRows("Standard Dev: ", deviation(14.69694L), 9),
+            (Rows{"Standard", "Dev: 14.7"}));
+  EXPECT_EQ(LabelledRows("Standard Dev: ", deviation(1234567.0L), 9),
+            (Rows{"Standard", "Dev: 1E+6"}));
+  EXPECT_EQ(LabelledRows("Mean: ", mean(9), 9), Rows{"Mean: 9.0"});
+  EXPECT_EQ(LabelledRows("Mean: ", mean(2160), 9), (Rows{"Mean:", "2160.000"}));
+  const auto count = [](int n) {
+    return [n](int room) {
+      const std::string digits = std::to_string(n);
+      return static_cast<int>(digits.size()) <= room ? digits : std::string();
+    };
+  };
+  EXPECT_EQ(LabelledRows("minX: ", count(2112), 9), (Rows{"minX:", "2112"}));
+  EXPECT_EQ(LabelledRows("minX: ", count(211), 9), Rows{"minX: 211"});
+  EXPECT_EQ(LabelledRows(" ", count(123456789), 5), Rows{""});  // no room, no label
+  EXPECT_EQ(LabelledRows("  ", mean(2160), 4), Rows{"2160"});
 }
 
 }  // namespace

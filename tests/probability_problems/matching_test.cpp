@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "probability/exact.h"
 #include "probability/matching_dist.h"
 #include "problem_fixture.h"
+#include "ui/toolkit.h"
 
 using exact::Natural;
 
@@ -60,6 +63,33 @@ TEST_F(DiceMatching, LargestParametersSumToOneWithTheExpectedMean) {
   // Two sides: one value only with probability 2 / 2^2400.
   ASSERT_TRUE(DiceMatchingTable(2400, 2, Row(), nullptr));
   EXPECT_TRUE(CloseTo(row[1], ldexpl(1.0L, -2399)));
+}
+
+// Listed with 16 decimals, every value of the largest table is the exact
+// value rounded. The exact values come from the same chain in whole numbers:
+// k^t q(t, j) = j k^(t-1) q(t-1, j) + (k - j + 1) k^(t-1) q(t-1, j-1).
+TEST_F(DiceMatching, SixteenDecimalsOfTheLargestTableAreExact) {
+  constexpr int n = 2400, k = 9999;
+  ASSERT_TRUE(DiceMatchingTable(n, k, Row(), nullptr));
+  std::vector<Natural> q(n + 1);
+  q[0] = Natural(1);
+  for (int t = 1; t <= n; ++t) {
+    for (int j = t; j > 0; --j) {
+      q[j] *= static_cast<uint32_t>(j);
+      Natural enter = q[j - 1];
+      enter *= static_cast<uint32_t>(k - j + 1);
+      q[j] += enter;
+    }
+    q[0] = Natural();
+  }
+  const Natural all = exact::Power(k, n);
+  int listed = 0;
+  for (int x = 1; x <= n; ++x) {
+    const std::string shown = WithoutLeadingBlanks(FormatReal(row[x], 18, 16));
+    listed += shown != "0.0000000000000000";
+    EXPECT_TRUE(exact::RoundsTo(q[x], all, shown)) << "x " << x << " shows " << shown;
+  }
+  EXPECT_GT(listed, 200);
 }
 
 TEST_F(DiceMatching, ValuesBelowTheTinyLimitAreNotStored) {

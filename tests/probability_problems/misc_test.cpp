@@ -18,7 +18,8 @@ namespace {
 // 1 - P(x rolls of a k-sided die show no value m times): for m = 3,
 // S k^x = sum_i k!/(k - x + i)! C(x, 2i) (2i - 1)!!, the rolls showing i values
 // twice and x - 2i once.
-long double ExactCoincidence(int k, int m, int x) {
+// The probability as the fraction (k^x - S) / k^x.
+void ExactCoincidenceFraction(int k, int m, int x, Natural& numerator, Natural& denominator) {
   Natural s, t;
   int first = std::max(0, x - k), last = m == 3 ? x / 2 : std::min(0, k - x);
   for (int i = first; i <= last; ++i) {
@@ -33,8 +34,14 @@ long double ExactCoincidence(int k, int m, int x) {
     }
     s += t;
   }
-  Natural all = exact::Power(k, x);
-  return exact::Ratio(all - s, all);
+  denominator = exact::Power(k, x);
+  numerator = denominator - s;
+}
+
+long double ExactCoincidence(int k, int m, int x) {
+  Natural numerator, denominator;
+  ExactCoincidenceFraction(k, m, x, numerator, denominator);
+  return exact::Ratio(numerator, denominator);
 }
 
 // P(x rolls show all n values) = sum_j (-1)^j C(n, j) (n - j)^x / n^x.
@@ -68,6 +75,18 @@ TEST_F(DiceCoincidences, EveryValueMatchesTheExactProbability) {
     ASSERT_TRUE(DiceCoincidenceTable(k, m, m, hi, Row(), nullptr));
     for (int x = m; x <= hi; ++x)
       EXPECT_TRUE(CloseTo(row[x], ExactCoincidence(k, m, x))) << k << " " << m << " " << x;
+  }
+}
+
+// Listed with 16 decimals, the threefold coincidences of the largest die are
+// the exact values rounded, through 2400 rolls of the chain.
+TEST_F(DiceCoincidences, SixteenDecimalsOfTheLargestDieAreExact) {
+  ASSERT_TRUE(DiceCoincidenceTable(2400, 3, 3, 2400, Row(), nullptr));
+  for (int x = 3; x <= 2400; x += x < 600 ? 37 : 61) {
+    Natural numerator, denominator;
+    ExactCoincidenceFraction(2400, 3, x, numerator, denominator);
+    const std::string shown = WithoutLeadingBlanks(FormatReal(row[x], 18, 16));
+    EXPECT_TRUE(exact::RoundsTo(numerator, denominator, shown)) << "x " << x << " shows " << shown;
   }
 }
 
@@ -112,12 +131,14 @@ TEST_F(CompleteSetTypes, EveryValueMatchesTheExactSum) {
   for (int x = 1; x <= 19; ++x) EXPECT_EQ(row[x], 0);
 }
 
-// Every one of the 2001 values of the largest table, listed with 16
-// decimals, is the exact value rounded: the alternating sum over j of
-// C(400, j) (400 - j)^x, over 400^x, kept term by term as x grows.
-TEST_F(CompleteSetTypes, SixteenDecimalsAreExactToTheLastEntry) {
-  constexpr int n = 400, lo = 400, hi = 2400;
-  ASSERT_TRUE(CompleteSetTypesTable(n, lo, hi, Row(), nullptr));
+namespace {
+
+// Every value of the table from lo to hi, listed with 16 decimals, is the
+// exact value rounded: the alternating sum over j of C(n, j) (n - j)^x, over
+// n^x, kept term by term as x grows.
+void ExpectSixteenDecimalsExact(int n, int lo, int hi) {
+  std::vector<long double> row(LastTableEntry + 1);
+  ASSERT_TRUE(CompleteSetTypesTable(n, lo, hi, ProbabilityRow(row), nullptr));
   std::vector<Natural> terms = exact::BinomialRow(n);  // C(n, j) (n - j)^x
   Natural denominator = 1;                             // n^x
   int wrong = 0;
@@ -132,6 +153,18 @@ TEST_F(CompleteSetTypes, SixteenDecimalsAreExactToTheLastEntry) {
       ADD_FAILURE() << "x " << x << " shows " << shown;
       if (++wrong > 5) return;
     }
+  }
+}
+
+}  // namespace
+
+// Every one of the 2001 values of the largest table, and the 2201 of 200
+// types (where the chain in extended reals put one value in six a unit off),
+// is the exact value rounded.
+TEST_F(CompleteSetTypes, SixteenDecimalsAreExactToTheLastEntry) {
+  for (const int n : {400, 200}) {
+    SCOPED_TRACE(n);
+    ExpectSixteenDecimalsExact(n, n, 2400);
   }
 }
 

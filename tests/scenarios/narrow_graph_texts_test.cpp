@@ -86,6 +86,36 @@ TEST(NarrowGraphTexts, TheWideWindowKeepsThePairsOnOneRow) {
       << w.Text();
 }
 
+// A pull-down window of the 320 x 200 display has 9 columns: a label with its
+// number that does not fit takes two rows ("Standard" above "Dev: 1.50"), and
+// every number shows. The window's cells lie on the plot area's (the two
+// start at the same pixel); its frame covers the outer pixels of its first
+// and last columns and of its last row, so the columns between are read.
+TEST(NarrowGraphTexts, ANineColumnPullDownWindowShowsEveryNumber) {
+  struct Case {
+    std::string keys;
+    std::vector<std::string> rows;  // columns 2..8 of the rows above the last
+  };
+  const std::vector<Case> cases = {
+      // b(12, 0.75): mean 9, sd 1.5.
+      {"PB{F1}{Ctrl-D}{wait}", {"inX: 4 ", "axX: 12", "ean: 9.", "ode: 9 ", "tandard"}},
+      // b(2400, 0.999): every number on a row of its own.
+      {"PBN2400{Enter}P0.999{Enter}{F1}{Ctrl-D}{wait}",
+       {"inX:   ", "392    ", "axX:   ", "400    ", "ean:   ", "397.600", "ode:   ", "398    ",
+        "tandard"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const play::PlayResult r = play::Play("{Ctrl-G}C04" + c.keys);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const play::WindowText& w = r.Window(2);
+    const int last = 12, first = last - static_cast<int>(c.rows.size());
+    std::vector<std::string> inside;
+    for (int row = first; row < last; ++row) inside.push_back(w.Row(row).substr(1, 7));
+    EXPECT_EQ(inside, c.rows) << w.Text();
+  }
+}
+
 }  // namespace
 
 // The table of values of b(12, 0.75) in the same window: P(3) is
