@@ -46,14 +46,20 @@ class RowReader {
   bool Skip(int& count, bool& empty);
   // Whether the row last skipped ended in a line end (not with the text).
   bool Ended() const { return ended_; }
+  // Whether a quoted field skipped so far was left open at the end of the
+  // text or had more than blanks between its closing quote and the next
+  // separator: a sign that the separator is not the text's.
+  bool Misquoted() const { return misquoted_; }
   size_t Position() const { return pos_; }
 
  private:
   void ReadQuoted(Field& field);
+  void SkipQuoted();
   std::string_view text_;
   char separator_;
   size_t pos_ = 0;
   bool ended_ = false;
+  bool misquoted_ = false;
 };
 
 void RowReader::ReadQuoted(Field& field) {
@@ -111,6 +117,25 @@ bool RowReader::Next(std::vector<Field>& fields, size_t keep, int& count, bool& 
   return true;
 }
 
+// Past a quoted field whose opening quote has been read.
+void RowReader::SkipQuoted() {
+  bool closed = false;
+  while (pos_ < text_.size() && !closed) {
+    if (text_[pos_++] != '"') continue;
+    if (pos_ < text_.size() && text_[pos_] == '"')
+      ++pos_;
+    else
+      closed = true;
+  }
+  size_t next = pos_;
+  while (next < text_.size() && (text_[next] == ' ' || text_[next] == '\t') &&
+         text_[next] != separator_)
+    ++next;
+  const bool fieldEnds = next == text_.size() || text_[next] == separator_ || text_[next] == '\n' ||
+                         text_[next] == '\r';
+  misquoted_ = misquoted_ || !closed || !fieldEnds;
+}
+
 bool RowReader::Skip(int& count, bool& empty) {
   if (pos_ >= text_.size()) return false;
   count = 1, empty = true, ended_ = false;
@@ -119,11 +144,7 @@ bool RowReader::Skip(int& count, bool& empty) {
     const char c = text_[pos_++];
     if (c == '"' && fieldStart) {
       empty = fieldStart = false;
-      while (pos_ < text_.size()) {
-        if (text_[pos_++] != '"') continue;
-        if (pos_ >= text_.size() || text_[pos_] != '"') break;
-        ++pos_;
-      }
+      SkipQuoted();
     } else if (c == separator_) {
       ++count, fieldStart = true;
     } else if (c == '\n' || c == '\r') {
@@ -145,9 +166,10 @@ constexpr int SeparatorRows = MaxRows + 2;
 
 // How a separator splits the first rows of a text that are not empty.
 struct Split {
-  bool equal = true;  // every row into the same number of fields
-  int fields = 0;     // of the first row
-  long extra = 0;     // fields beyond the first of each row, summed
+  bool equal = true;       // every row into the same number of fields
+  int fields = 0;          // of the first row
+  long extra = 0;          // fields beyond the first of each row, summed
+  bool misquoted = false;  // a quoted field left open or run into text
 };
 
 Split SplitRows(std::string_view text, char separator, int rowLimit) {
@@ -161,6 +183,7 @@ Split SplitRows(std::string_view text, char separator, int rowLimit) {
     split.equal = split.equal && count == split.fields;
     split.extra += count - 1;
   }
+  split.misquoted = reader.Misquoted();
   return split;
 }
 
@@ -168,13 +191,18 @@ Split SplitRows(std::string_view text, char separator, int rowLimit) {
 // not on the first line alone, where a label may hold a comma: the one that
 // splits every row into the same number of fields (tab first, as a copy
 // writes it, then semicolon, which lets a decimal comma stand in a field),
-// else the one that splits the rows most, else the comma.
+// else the one that splits the rows most, else the comma. A separator whose
+// fields close their quotes goes before one whose do not: a quote that opens
+// after a semicolon inside a comma-separated label runs on over the rows
+// after it, and the one long row it leaves splits "alike".
 char DetectSeparator(std::string_view text, int rowLimit) {
   Split splits[std::size(Separators)];
   for (size_t k = 0; k < std::size(Separators); ++k)
     splits[k] = SplitRows(text, Separators[k], rowLimit);
-  for (size_t k = 0; k < std::size(Separators); ++k)
-    if (splits[k].equal && splits[k].fields > 1) return Separators[k];
+  for (bool quotesMatter : {true, false})
+    for (size_t k = 0; k < std::size(Separators); ++k)
+      if (splits[k].equal && splits[k].fields > 1 && !(quotesMatter && splits[k].misquoted))
+        return Separators[k];
   char best = ',';
   long most = 0;
   for (size_t k = 0; k < std::size(Separators); ++k)

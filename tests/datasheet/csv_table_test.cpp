@@ -419,6 +419,70 @@ TEST(CsvTable, LabelsWithSeparatorsComeBack) {
   }
 }
 
+// A label that ends in another separator: written quoted, its closing quote
+// follows that separator, where it would open a field that runs on over every
+// row after it, as one long row that splits "alike".
+TEST(CsvTable, LabelsEndingInAnotherSeparatorComeBack) {
+  const std::vector<std::vector<std::string>> labelSets = {
+      {"x", "y;"}, {"", "", "3baaa;"}, {"a", "b\t"}, {"p", "q,"}, {"u;", "v,", "w\t"}};
+  for (const auto& labels : labelSets) {
+    DataSheet sheet;
+    sheet.RowCount = 2, sheet.ColumnCount = static_cast<int>(labels.size());
+    for (int j = 1; j <= sheet.ColumnCount; ++j) {
+      sheet.Label(j) = labels[j - 1];
+      sheet.Value(1, j) = j * 1.5L;
+      sheet.Value(2, j) = -j;
+    }
+    for (char separator : {',', ';', '\t'}) {
+      const std::string text = EncodeCsvTable(sheet, separator, "\r\n");
+      const CsvTable t = Parse(text);
+      EXPECT_EQ(t.Separator, separator) << text;
+      EXPECT_EQ(t.Labels, labels) << text;
+      DataSheet back;
+      EXPECT_FALSE(PlaceTable(back, t, 1, 1, true)) << text;
+      EXPECT_EQ(back.RowCount, 2) << text;
+      EXPECT_EQ(back.Cells, sheet.Cells) << text;
+      EXPECT_EQ(TableNotice(t, 1, 1, false), "") << text;
+    }
+  }
+  // A text whose quotes close under no separator reads as before: the one
+  // that splits its rows alike.
+  EXPECT_EQ(Parse("\"a\"b;\"c\n1;2\n").Separator, ';');
+}
+
+// "Old" with a CSV file's text, without the file: a table of text alone is
+// refused and leaves the sheet as it was; a table with numbers replaces it.
+TEST(CsvTable, LoadingTheTextOfACsvFile) {
+  DataSheet sheet;
+  sheet.RowCount = 2, sheet.ColumnCount = 2;
+  sheet.Value(1, 1) = 7;
+  std::string message;
+  for (const char* text : {"Name,Town\nAnna,Lyon\n",
+                           "a,b\n1.:,82\xc9"
+                           "25\n1<d-3\n"}) {
+    EXPECT_FALSE(LoadCsvText(sheet, text, message)) << text;
+    EXPECT_EQ(message, "CSV has no numbers") << text;
+    EXPECT_EQ(sheet.RowCount, 2);
+    EXPECT_EQ(sheet.Value(1, 1), 7);
+  }
+  EXPECT_FALSE(LoadCsvText(sheet, "PK\x03\x04", message));
+  EXPECT_EQ(message, "not a CSV text file");
+  EXPECT_FALSE(LoadCsvText(sheet, "\n\n", message));
+  EXPECT_EQ(message, "CSV has no rows");
+
+  ASSERT_TRUE(
+      LoadCsvText(sheet, "Student,Height,Arm span\nAnna,162.7,160.1\nBob,170,171\n", message));
+  EXPECT_EQ(message, "text col 1 left out");
+  EXPECT_EQ(sheet.RowCount, 2);
+  EXPECT_EQ(sheet.ColumnCount, 2);
+  EXPECT_EQ(sheet.Value(1, 1), 162.7L);
+  EXPECT_EQ(sheet.Label(2), "Arm span");
+  EXPECT_EQ(sheet.Places, 1);
+  EXPECT_EQ(sheet.HorColumn, 1);
+  EXPECT_EQ(sheet.VerColumn, 2);
+  EXPECT_EQ(sheet.DestColumn, 3);
+}
+
 TEST(CsvTable, TheTextATableNeedsEndsAfterItsRows) {
   std::string rows = "x,y\n";
   for (int i = 1; i <= 300; ++i) rows += std::to_string(i) + "," + std::to_string(-i) + "\n";

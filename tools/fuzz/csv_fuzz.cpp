@@ -13,9 +13,8 @@ namespace fuzz {
 
 namespace {
 
-constexpr size_t kMessageLine = 19;
-
-// "Old" with a CSV file: false when the text is refused.
+// "Old" with a CSV file, the program's own way: false when the text is
+// refused.
 bool Load(std::string_view text, DataSheet& sheet, std::string& notice) {
   const CsvTable table = ParseCsvTable(text, MaxRows, MaxColumns);
   Check(table.Rows.size() <= static_cast<size_t>(MaxRows), "more rows kept than the sheet has");
@@ -24,10 +23,7 @@ bool Load(std::string_view text, DataSheet& sheet, std::string& notice) {
     Check(row.size() <= static_cast<size_t>(MaxColumns), "more fields kept than the sheet has");
     for (const CsvCell& cell : row) Check(cell.Good || cell.Value == 0, "a bad cell that is not 0");
   }
-  if (table.Binary || table.Rows.empty()) return false;
-  const bool cut = PlaceTable(sheet, table, 1, 1, true);
-  notice = TableNotice(table, 1, 1, cut);
-  return true;
+  return LoadCsvText(sheet, text, notice);
 }
 
 }  // namespace
@@ -36,9 +32,11 @@ int CsvEntry(const uint8_t* data, size_t size) {
   StartNumbers();
   DataSheet sheet;
   std::string notice;
-  if (!Load(std::string_view(reinterpret_cast<const char*>(data), size), sheet, notice)) return 0;
-  CheckHoldableSheet(sheet);
+  const bool loaded =
+      Load(std::string_view(reinterpret_cast<const char*>(data), size), sheet, notice);
   Check(notice.size() <= kMessageLine, "a notice longer than the message line");
+  if (!loaded) return 0;
+  CheckHoldableSheet(sheet);
 
   const std::string written = EncodeCsvTable(sheet, ',', "\r\n");
   DataSheet again;
