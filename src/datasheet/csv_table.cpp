@@ -439,14 +439,16 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
     AddDataRow(table, rows, fields, count, firstCount);
   }
   KeepColumns(table, rows, maxColumns);
-  // The rows past the kept ones are only counted.
+  table.WidestKeptRow = table.WidestRow;
+  // The rows past the kept ones are only counted: they do not widen the
+  // table, whose cells they never fill.
   while (reader.Skip(count, empty))
     if (!empty) CountRow(table, count, firstCount);
   return table;
 }
 
 int TableColumns(const CsvTable& table) {
-  return std::max(0, table.WidestRow - static_cast<int>(table.TextColumns.size()));
+  return std::max(0, table.WidestKeptRow - static_cast<int>(table.TextColumns.size()));
 }
 
 size_t CsvTableTextEnd(std::string_view text, int maxRows) {

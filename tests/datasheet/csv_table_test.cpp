@@ -135,6 +135,34 @@ TEST(CsvTable, OnlyTheRowsAndColumnsThatFitAreKept) {
   EXPECT_EQ(TableNotice(t, 1, 1, true), "table cut to 200x20");
 }
 
+// The rows past the kept ones are counted, but a wider one among them adds
+// no column: no kept row has a cell there, so it would be a column of zeros,
+// and a long file, read only as far as its table reaches, never shows it.
+TEST(CsvTable, ARowPastTheKeptOnesAddsNoColumn) {
+  std::string text;
+  for (int i = 0; i < MaxRows + 2; ++i) text += "1\n";
+  text += "1,2\n";
+  const CsvTable late = Parse(text);
+  EXPECT_EQ(late.WidestRow, 2);
+  EXPECT_EQ(TableColumns(late), 1);
+  DataSheet sheet;
+  EXPECT_TRUE(PlaceTable(sheet, late, 1, 1, true));  // cut: there were more rows
+  EXPECT_EQ(sheet.ColumnCount, 1);
+  // As wide as the start of the text that a long file is read to.
+  const size_t end = CsvTableTextEnd(text, MaxRows);
+  ASSERT_LT(end, text.size());
+  EXPECT_EQ(TableColumns(Parse(text.substr(0, end))), 1);
+
+  // A paste near the sheet's last row keeps the rows that fit.
+  const CsvTable paste = ParseCsvTable("x\ty\n1\t2\n3\t4\n5\t6\t7\n", 2, MaxColumns);
+  EXPECT_EQ(TableColumns(paste), 2);
+  DataSheet small;
+  small.RowCount = MaxRows, small.ColumnCount = 1;
+  EXPECT_TRUE(PlaceTable(small, paste, MaxRows - 1, 1, false));
+  EXPECT_EQ(small.ColumnCount, 2);
+  EXPECT_EQ(small.Value(MaxRows, 2), 4);
+}
+
 TEST(CsvTable, BinaryBytesAreNoTable) {
   EXPECT_TRUE(Parse(std::string("1,2\n3,\0\n", 8)).Binary);
   EXPECT_TRUE(Parse("\x89PNG\r\n\x1a\n").Binary);
