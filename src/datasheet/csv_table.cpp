@@ -158,6 +158,11 @@ bool RowReader::Skip(int& count, bool& empty) {
   return true;
 }
 
+// The length of a UTF-8 byte-order mark at the start of a text: 3 or 0.
+size_t ByteOrderMarkLength(std::string_view text) {
+  return text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
+
 constexpr char Separators[] = {'\t', ';', ','};  // in the order ties are given
 // The rows the separator is judged on: as many as a whole sheet takes (with
 // its labels and one more), whatever part of them a table keeps, so that a
@@ -410,7 +415,7 @@ bool ReadCsvNumber(std::string_view field, long double& value) {
 
 CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
   CsvTable table;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text.remove_prefix(ByteOrderMarkLength(text));
   if (!text.empty() && text.back() == 26) text.remove_suffix(1);  // the old end-of-file mark
   for (char c : text) {
     if (IsBinaryByte(static_cast<unsigned char>(c))) {
@@ -460,7 +465,10 @@ size_t CsvTableTextEnd(std::string_view text, int maxRows) {
     // A Ctrl-Z with more after it is no end-of-file mark; the last byte may be.
     if (text[i] != 26 || i + 1 < text.size()) first = i, binary = i + (text[i] == 26 ? 2 : 1);
   }
-  const std::string_view rowsText = text.substr(0, first);
+  // The rows are counted as the reader counts them: after a byte-order mark,
+  // which may leave the first row empty.
+  const size_t mark = ByteOrderMarkLength(text);
+  const std::string_view rowsText = text.substr(mark, first - mark);
   size_t end = 0;
   for (char separator : Separators) {
     RowReader reader(rowsText, separator);
@@ -468,7 +476,7 @@ size_t CsvTableTextEnd(std::string_view text, int maxRows) {
     bool empty = true;
     while (rows < maxRows + 2 && reader.Skip(count, empty) && reader.Ended()) rows += !empty;
     if (rows < maxRows + 2) return binary;
-    end = std::max(end, reader.Position());
+    end = std::max(end, mark + reader.Position());
   }
   return end;
 }

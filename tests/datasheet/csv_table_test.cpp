@@ -538,6 +538,13 @@ TEST(CsvTable, TheTextATableNeedsEndsAfterItsRows) {
                             MaxRows),
             6u);
   EXPECT_EQ(CsvTableTextEnd("1,2\n\x1a", MaxRows), std::string::npos);
+  // The rows are counted after a byte-order mark, as the reader reads them:
+  // a mark alone on its line leaves no row.
+  EXPECT_EQ(CsvTableTextEnd("\xEF\xBB\xBF" + rows, MaxRows), end + 3);
+  std::string marked = "\xEF\xBB\xBF\nx\n";
+  for (int i = 1; i <= 201; ++i) marked += "1\n";
+  EXPECT_EQ(CsvTableTextEnd(marked, MaxRows), marked.size());
+  EXPECT_EQ(CsvTableTextEnd(marked.substr(0, marked.size() - 2), MaxRows), std::string::npos);
 }
 
 TEST(CsvTable, ExportNamesAreKeptAsTyped) {
