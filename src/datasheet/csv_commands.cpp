@@ -258,24 +258,31 @@ bool PlaceTable(DataSheet& sheet, const CsvTable& table, int row, int column, bo
   return cut;
 }
 
+bool LoadCsvText(DataSheet& sheet, std::string_view text, std::string& message) {
+  const CsvTable table = ParseCsvTable(text, MaxRows, MaxColumns);
+  message = Refusal(table, false);
+  if (!message.empty()) return false;
+  const bool cut = PlaceTable(sheet, table, 1, 1, true);
+  FitFormatToValues(sheet, table.MostDecimals);
+  if (sheet.ColumnCount < MaxColumns) sheet.DestColumn = sheet.ColumnCount + 1;
+  sheet.VerColumn = sheet.ColumnCount;
+  sheet.HorColumn = 1;
+  message = TableNotice(table, 1, 1, cut);
+  return true;
+}
+
 bool LoadCsvDataSet(const std::string& path, const std::string& name) {
   std::vector<uint8_t> bytes;
   std::string_view text;
   if (!ReadCsvText(path, bytes, text)) return false;
-  const CsvTable table = ParseCsvTable(text, MaxRows, MaxColumns);
-  if (const std::string refusal = Refusal(table, false); !refusal.empty()) {
-    Tell(refusal);
-    return false;
+  std::string message;
+  const bool loaded = LoadCsvText(Sheet, text, message);
+  if (loaded) {
+    Sheet.DataSetName = name.substr(0, DataSetNameLimit);
+    OverlayTexts.clear();
   }
-  const bool cut = PlaceTable(Sheet, table, 1, 1, true);
-  FitFormatToValues(Sheet, table.MostDecimals);
-  Sheet.DataSetName = name.substr(0, DataSetNameLimit);
-  OverlayTexts.clear();
-  if (Sheet.ColumnCount < MaxColumns) Sheet.DestColumn = Sheet.ColumnCount + 1;
-  Sheet.VerColumn = Sheet.ColumnCount;
-  Sheet.HorColumn = 1;
-  if (const std::string notice = TableNotice(table, 1, 1, cut); !notice.empty()) Tell(notice);
-  return true;
+  if (!message.empty()) Tell(message);
+  return loaded;
 }
 
 void WriteCsvFile() {
@@ -313,34 +320,38 @@ void WriteCsvFile() {
   Tell(WrittenNotice(files::SplitPath(typed).name + files::SplitPath(typed).extension, path));
 }
 
+bool PasteTableText(DataSheet& sheet, std::string_view text, int row, int column,
+                    std::string& message) {
+  const CsvTable table = ParseCsvTable(text, MaxRows - row + 1, MaxColumns - column + 1);
+  message = Refusal(table, true);
+  if (!message.empty()) return false;
+  // Into a sheet that holds nothing yet the table comes as it is, its size
+  // and its digits, so no zero rows or columns are left around it.
+  const bool wholeSheet = row == 1 && column == 1 && HoldsNoWork(sheet);
+  if (wholeSheet) sheet.RowCount = 1, sheet.ColumnCount = 1;
+  const bool cut = PlaceTable(sheet, table, row, column, false);
+  if (wholeSheet) FitFormatToValues(sheet, table.MostDecimals);
+  KeepColumnChoicesInSheet(sheet);
+  sheet.WorkTouched = true;
+  message = TableNotice(table, row, column, cut);
+  if (message.empty()) {
+    const int rows = static_cast<int>(table.Rows.size()), columns = TableColumns(table);
+    message =
+        Fitting({Composed("pasted %dx%d", rows, columns),
+                 Composed("pasted %dx%d at R%d", rows, columns, row) + Composed("C%d", column)});
+  }
+  return true;
+}
+
 void PasteTable(int row, int column) {
   std::string text;
   if (!platform::CurrentBackend().GetClipboardText(text)) {
     Tell("clipboard not read");
     return;
   }
-  const CsvTable table = ParseCsvTable(text, MaxRows - row + 1, MaxColumns - column + 1);
-  if (const std::string refusal = Refusal(table, true); !refusal.empty()) {
-    Tell(refusal);
-    return;
-  }
-  // Into a sheet that holds nothing yet the table comes as it is, its size
-  // and its digits, so no zero rows or columns are left around it.
-  const bool wholeSheet = row == 1 && column == 1 && HoldsNoWork(Sheet);
-  if (wholeSheet) Sheet.RowCount = 1, Sheet.ColumnCount = 1;
-  const bool cut = PlaceTable(Sheet, table, row, column, false);
-  if (wholeSheet) FitFormatToValues(Sheet, table.MostDecimals);
-  KeepColumnChoicesInSheet(Sheet);
-  Sheet.WorkTouched = true;
-  ShowChangedSheet();
-  std::string notice = TableNotice(table, row, column, cut);
-  if (notice.empty()) {
-    const int rows = static_cast<int>(table.Rows.size()), columns = TableColumns(table);
-    notice =
-        Fitting({Composed("pasted %dx%d", rows, columns),
-                 Composed("pasted %dx%d at R%d", rows, columns, row) + Composed("C%d", column)});
-  }
-  Tell(notice);
+  std::string message;
+  if (PasteTableText(Sheet, text, row, column, message)) ShowChangedSheet();
+  Tell(message);
 }
 
 void PasteTableAtGrid() {

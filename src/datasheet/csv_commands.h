@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "datasheet/csv_table.h"
 #include "datasheet/sheet.h"
@@ -37,6 +38,19 @@ void CopySheetToClipboard();
 
 // ---------------------------------------------------------------------------
 // The steps, without drawing.
+
+// "Old" with a CSV file's text: the table into the whole sheet, the display
+// format from the file's digits, the plot columns the table's. False, the
+// sheet unchanged, when the text holds no table of numbers, with message the
+// refusal; otherwise message says what the table left out or could not read
+// (empty when all went in).
+bool LoadCsvText(DataSheet& sheet, std::string_view text, std::string& message);
+// Ctrl-V's text into the sheet from cell (row, column) on, as PasteTable
+// puts it. False, the sheet unchanged, when the text holds no table of
+// numbers, with message the refusal; otherwise message is the notice of what
+// went in ("pasted 8x2 at R1C1") or was left out.
+bool PasteTableText(DataSheet& sheet, std::string_view text, int row, int column,
+                    std::string& message);
 
 // What a table put into the sheet left out or could not read, as the message
 // line says it (at most 19 characters), the first that applies: the table cut

@@ -49,14 +49,20 @@ class RowReader {
   bool Skip(int& count, bool& empty);
   // Whether the row last skipped ended in a line end (not with the text).
   bool Ended() const { return ended_; }
+  // Whether a quoted field skipped so far was left open at the end of the
+  // text or had more than blanks between its closing quote and the next
+  // separator: a sign that the separator is not the text's.
+  bool Misquoted() const { return misquoted_; }
   size_t Position() const { return pos_; }
 
  private:
   void ReadQuoted(Field& field);
+  void SkipQuoted();
   std::string_view text_;
   char separator_;
   size_t pos_ = 0;
   bool ended_ = false;
+  bool misquoted_ = false;
 };
 
 void RowReader::ReadQuoted(Field& field) {
@@ -114,6 +120,25 @@ bool RowReader::Next(std::vector<Field>& fields, size_t keep, int& count, bool& 
   return true;
 }
 
+// Past a quoted field whose opening quote has been read.
+void RowReader::SkipQuoted() {
+  bool closed = false;
+  while (pos_ < text_.size() && !closed) {
+    if (text_[pos_++] != '"') continue;
+    if (pos_ < text_.size() && text_[pos_] == '"')
+      ++pos_;
+    else
+      closed = true;
+  }
+  size_t next = pos_;
+  while (next < text_.size() && (text_[next] == ' ' || text_[next] == '\t') &&
+         text_[next] != separator_)
+    ++next;
+  const bool fieldEnds = next == text_.size() || text_[next] == separator_ || text_[next] == '\n' ||
+                         text_[next] == '\r';
+  misquoted_ = misquoted_ || !closed || !fieldEnds;
+}
+
 bool RowReader::Skip(int& count, bool& empty) {
   if (pos_ >= text_.size()) return false;
   count = 1, empty = true, ended_ = false;
@@ -122,11 +147,7 @@ bool RowReader::Skip(int& count, bool& empty) {
     const char c = text_[pos_++];
     if (c == '"' && fieldStart) {
       empty = fieldStart = false;
-      while (pos_ < text_.size()) {
-        if (text_[pos_++] != '"') continue;
-        if (pos_ >= text_.size() || text_[pos_] != '"') break;
-        ++pos_;
-      }
+      SkipQuoted();
     } else if (c == separator_) {
       ++count, fieldStart = true;
     } else if (c == '\n' || c == '\r') {
@@ -140,6 +161,11 @@ bool RowReader::Skip(int& count, bool& empty) {
   return true;
 }
 
+// The length of a UTF-8 byte-order mark at the start of a text: 3 or 0.
+size_t ByteOrderMarkLength(std::string_view text) {
+  return text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
+
 constexpr char Separators[] = {'\t', ';', ','};  // in the order ties are given
 // The rows the separator is judged on: as many as a whole sheet takes (with
 // its labels and one more), whatever part of them a table keeps, so that a
@@ -148,9 +174,10 @@ constexpr int SeparatorRows = MaxRows + 2;
 
 // How a separator splits the first rows of a text that are not empty.
 struct Split {
-  bool equal = true;  // every row into the same number of fields
-  int fields = 0;     // of the first row
-  long extra = 0;     // fields beyond the first of each row, summed
+  bool equal = true;       // every row into the same number of fields
+  int fields = 0;          // of the first row
+  long extra = 0;          // fields beyond the first of each row, summed
+  bool misquoted = false;  // a quoted field left open or run into text
 };
 
 Split SplitRows(std::string_view text, char separator, int rowLimit) {
@@ -164,6 +191,7 @@ Split SplitRows(std::string_view text, char separator, int rowLimit) {
     split.equal = split.equal && count == split.fields;
     split.extra += count - 1;
   }
+  split.misquoted = reader.Misquoted();
   return split;
 }
 
@@ -171,13 +199,18 @@ Split SplitRows(std::string_view text, char separator, int rowLimit) {
 // not on the first line alone, where a label may hold a comma: the one that
 // splits every row into the same number of fields (tab first, as a copy
 // writes it, then semicolon, which lets a decimal comma stand in a field),
-// else the one that splits the rows most, else the comma.
+// else the one that splits the rows most, else the comma. A separator whose
+// fields close their quotes goes before one whose do not: a quote that opens
+// after a semicolon inside a comma-separated label runs on over the rows
+// after it, and the one long row it leaves splits "alike".
 char DetectSeparator(std::string_view text, int rowLimit) {
   Split splits[std::size(Separators)];
   for (size_t k = 0; k < std::size(Separators); ++k)
     splits[k] = SplitRows(text, Separators[k], rowLimit);
-  for (size_t k = 0; k < std::size(Separators); ++k)
-    if (splits[k].equal && splits[k].fields > 1) return Separators[k];
+  for (bool quotesMatter : {true, false})
+    for (size_t k = 0; k < std::size(Separators); ++k)
+      if (splits[k].equal && splits[k].fields > 1 && !(quotesMatter && splits[k].misquoted))
+        return Separators[k];
   char best = ',';
   long most = 0;
   for (size_t k = 0; k < std::size(Separators); ++k)
@@ -412,7 +445,7 @@ bool ReadCsvNumber(std::string_view field, long double& value) {
 
 CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
   CsvTable table;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text.remove_prefix(ByteOrderMarkLength(text));
   if (!text.empty() && text.back() == 26) text.remove_suffix(1);  // the old end-of-file mark
   for (char c : text) {
     if (IsBinaryByte(static_cast<unsigned char>(c))) {
@@ -441,7 +474,9 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
     AddDataRow(table, rows, fields, count, firstCount);
   }
   KeepColumns(table, rows, maxColumns);
-  // The rows past the kept ones are only counted.
+  table.WidestKeptRow = table.WidestRow;
+  // The rows past the kept ones are only counted: they do not widen the
+  // table, whose cells they never fill.
   while (reader.Skip(count, empty))
     if (!empty) CountRow(table, count, firstCount);
   return table;
@@ -449,7 +484,7 @@ CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns) {
 
 int TableColumns(const CsvTable& table) {
   return std::max(
-      0, table.WidestRow - static_cast<int>(table.TextColumns.size()) - table.EmptyColumns);
+      0, table.WidestKeptRow - static_cast<int>(table.TextColumns.size()) - table.EmptyColumns);
 }
 
 size_t CsvTableTextEnd(std::string_view text, int maxRows) {
@@ -461,7 +496,10 @@ size_t CsvTableTextEnd(std::string_view text, int maxRows) {
     // A Ctrl-Z with more after it is no end-of-file mark; the last byte may be.
     if (text[i] != 26 || i + 1 < text.size()) first = i, binary = i + (text[i] == 26 ? 2 : 1);
   }
-  const std::string_view rowsText = text.substr(0, first);
+  // The rows are counted as the reader counts them: after a byte-order mark,
+  // which may leave the first row empty.
+  const size_t mark = ByteOrderMarkLength(text);
+  const std::string_view rowsText = text.substr(mark, first - mark);
   size_t end = 0;
   for (char separator : Separators) {
     RowReader reader(rowsText, separator);
@@ -469,7 +507,7 @@ size_t CsvTableTextEnd(std::string_view text, int maxRows) {
     bool empty = true;
     while (rows < maxRows + 2 && reader.Skip(count, empty) && reader.Ended()) rows += !empty;
     if (rows < maxRows + 2) return binary;
-    end = std::max(end, reader.Position());
+    end = std::max(end, mark + reader.Position());
   }
   return end;
 }

@@ -29,6 +29,7 @@ struct CsvTable {
   std::vector<std::vector<CsvCell>> Rows;  // the first maxRows rows, each cut to maxColumns
   int TotalRows = 0;                       // data rows in the text
   int WidestRow = 0;                       // most fields in any row (labels included)
+  int WidestKeptRow = 0;                   // most fields in the labels or a row kept
   int RaggedRows = 0, FirstRaggedRow = 0;  // rows with another field count than the first
   int BadCells = 0, FirstBadRow = 0, FirstBadColumn = 0;  // among the rows kept
   bool Binary = false;  // control bytes that no text table holds: nothing was read
@@ -46,9 +47,10 @@ struct CsvTable {
 // A UTF-8 byte-order mark is skipped. Linear in the length of the text.
 CsvTable ParseCsvTable(std::string_view text, int maxRows, int maxColumns);
 
-// The columns of the widest row once the text columns and the empty ones at
-// the end are left out: the width the table takes in the sheet (before it is
-// cut to fit).
+// The columns of the widest row kept (or of the labels) once the text
+// columns and the empty ones at the end are left out: the width the table
+// takes in the sheet (before it is cut to fit). A wider row among those only
+// counted adds no column of zeros.
 int TableColumns(const CsvTable& table);
 
 // How much of a text's beginning a table of maxRows rows needs: the length up

@@ -135,6 +135,34 @@ TEST(CsvTable, OnlyTheRowsAndColumnsThatFitAreKept) {
   EXPECT_EQ(TableNotice(t, 1, 1, true), "table cut to 200x20");
 }
 
+// The rows past the kept ones are counted, but a wider one among them adds
+// no column: no kept row has a cell there, so it would be a column of zeros,
+// and a long file, read only as far as its table reaches, never shows it.
+TEST(CsvTable, ARowPastTheKeptOnesAddsNoColumn) {
+  std::string text;
+  for (int i = 0; i < MaxRows + 2; ++i) text += "1\n";
+  text += "1,2\n";
+  const CsvTable late = Parse(text);
+  EXPECT_EQ(late.WidestRow, 2);
+  EXPECT_EQ(TableColumns(late), 1);
+  DataSheet sheet;
+  EXPECT_TRUE(PlaceTable(sheet, late, 1, 1, true));  // cut: there were more rows
+  EXPECT_EQ(sheet.ColumnCount, 1);
+  // As wide as the start of the text that a long file is read to.
+  const size_t end = CsvTableTextEnd(text, MaxRows);
+  ASSERT_LT(end, text.size());
+  EXPECT_EQ(TableColumns(Parse(text.substr(0, end))), 1);
+
+  // A paste near the sheet's last row keeps the rows that fit.
+  const CsvTable paste = ParseCsvTable("x\ty\n1\t2\n3\t4\n5\t6\t7\n", 2, MaxColumns);
+  EXPECT_EQ(TableColumns(paste), 2);
+  DataSheet small;
+  small.RowCount = MaxRows, small.ColumnCount = 1;
+  EXPECT_TRUE(PlaceTable(small, paste, MaxRows - 1, 1, false));
+  EXPECT_EQ(small.ColumnCount, 2);
+  EXPECT_EQ(small.Value(MaxRows, 2), 4);
+}
+
 TEST(CsvTable, BinaryBytesAreNoTable) {
   EXPECT_TRUE(Parse(std::string("1,2\n3,\0\n", 8)).Binary);
   EXPECT_TRUE(Parse("\x89PNG\r\n\x1a\n").Binary);
@@ -501,6 +529,70 @@ TEST(CsvTable, LabelsWithSeparatorsComeBack) {
   }
 }
 
+// A label that ends in another separator: written quoted, its closing quote
+// follows that separator, where it would open a field that runs on over every
+// row after it, as one long row that splits "alike".
+TEST(CsvTable, LabelsEndingInAnotherSeparatorComeBack) {
+  const std::vector<std::vector<std::string>> labelSets = {
+      {"x", "y;"}, {"", "", "3baaa;"}, {"a", "b\t"}, {"p", "q,"}, {"u;", "v,", "w\t"}};
+  for (const auto& labels : labelSets) {
+    DataSheet sheet;
+    sheet.RowCount = 2, sheet.ColumnCount = static_cast<int>(labels.size());
+    for (int j = 1; j <= sheet.ColumnCount; ++j) {
+      sheet.Label(j) = labels[j - 1];
+      sheet.Value(1, j) = j * 1.5L;
+      sheet.Value(2, j) = -j;
+    }
+    for (char separator : {',', ';', '\t'}) {
+      const std::string text = EncodeCsvTable(sheet, separator, "\r\n");
+      const CsvTable t = Parse(text);
+      EXPECT_EQ(t.Separator, separator) << text;
+      EXPECT_EQ(t.Labels, labels) << text;
+      DataSheet back;
+      EXPECT_FALSE(PlaceTable(back, t, 1, 1, true)) << text;
+      EXPECT_EQ(back.RowCount, 2) << text;
+      EXPECT_EQ(back.Cells, sheet.Cells) << text;
+      EXPECT_EQ(TableNotice(t, 1, 1, false), "") << text;
+    }
+  }
+  // A text whose quotes close under no separator reads as before: the one
+  // that splits its rows alike.
+  EXPECT_EQ(Parse("\"a\"b;\"c\n1;2\n").Separator, ';');
+}
+
+// "Old" with a CSV file's text, without the file: a table of text alone is
+// refused and leaves the sheet as it was; a table with numbers replaces it.
+TEST(CsvTable, LoadingTheTextOfACsvFile) {
+  DataSheet sheet;
+  sheet.RowCount = 2, sheet.ColumnCount = 2;
+  sheet.Value(1, 1) = 7;
+  std::string message;
+  for (const char* text : {"Name,Town\nAnna,Lyon\n",
+                           "a,b\n1.:,82\xc9"
+                           "25\n1<d-3\n"}) {
+    EXPECT_FALSE(LoadCsvText(sheet, text, message)) << text;
+    EXPECT_EQ(message, "CSV has no numbers") << text;
+    EXPECT_EQ(sheet.RowCount, 2);
+    EXPECT_EQ(sheet.Value(1, 1), 7);
+  }
+  EXPECT_FALSE(LoadCsvText(sheet, "PK\x03\x04", message));
+  EXPECT_EQ(message, "not a CSV text file");
+  EXPECT_FALSE(LoadCsvText(sheet, "\n\n", message));
+  EXPECT_EQ(message, "CSV has no rows");
+
+  ASSERT_TRUE(
+      LoadCsvText(sheet, "Student,Height,Arm span\nAnna,162.7,160.1\nBob,170,171\n", message));
+  EXPECT_EQ(message, "text col 1 left out");
+  EXPECT_EQ(sheet.RowCount, 2);
+  EXPECT_EQ(sheet.ColumnCount, 2);
+  EXPECT_EQ(sheet.Value(1, 1), 162.7L);
+  EXPECT_EQ(sheet.Label(2), "Arm span");
+  EXPECT_EQ(sheet.Places, 1);
+  EXPECT_EQ(sheet.HorColumn, 1);
+  EXPECT_EQ(sheet.VerColumn, 2);
+  EXPECT_EQ(sheet.DestColumn, 3);
+}
+
 TEST(CsvTable, TheTextATableNeedsEndsAfterItsRows) {
   std::string rows = "x,y\n";
   for (int i = 1; i <= 300; ++i) rows += std::to_string(i) + "," + std::to_string(-i) + "\n";
@@ -528,6 +620,13 @@ TEST(CsvTable, TheTextATableNeedsEndsAfterItsRows) {
                             MaxRows),
             6u);
   EXPECT_EQ(CsvTableTextEnd("1,2\n\x1a", MaxRows), std::string::npos);
+  // The rows are counted after a byte-order mark, as the reader reads them:
+  // a mark alone on its line leaves no row.
+  EXPECT_EQ(CsvTableTextEnd("\xEF\xBB\xBF" + rows, MaxRows), end + 3);
+  std::string marked = "\xEF\xBB\xBF\nx\n";
+  for (int i = 1; i <= 201; ++i) marked += "1\n";
+  EXPECT_EQ(CsvTableTextEnd(marked, MaxRows), marked.size());
+  EXPECT_EQ(CsvTableTextEnd(marked.substr(0, marked.size() - 2), MaxRows), std::string::npos);
 }
 
 TEST(CsvTable, ExportNamesAreKeptAsTyped) {

@@ -24,16 +24,18 @@ DataSheet SmallSheet() {
   return sheet;
 }
 
-// Ctrl-V at (row, column); false when the clipboard holds no table.
+// Ctrl-V at (row, column), the program's own way; false when the clipboard
+// holds no table.
 bool Paste(std::string_view text, DataSheet& sheet, int row, int column) {
   const CsvTable table = ParseCsvTable(text, MaxRows - row + 1, MaxColumns - column + 1);
   Check(table.Rows.size() <= static_cast<size_t>(MaxRows - row + 1), "rows kept past the sheet");
   for (const auto& cells : table.Rows)
     Check(cells.size() <= static_cast<size_t>(MaxColumns - column + 1),
           "fields kept past the sheet");
-  if (table.Binary || table.Rows.empty()) return false;
-  PlaceTable(sheet, table, row, column, false);
-  return true;
+  std::string notice;
+  const bool pasted = PasteTableText(sheet, text, row, column, notice);
+  Check(notice.size() <= kMessageLine, "a notice longer than the message line");
+  return pasted;
 }
 
 }  // namespace

@@ -114,6 +114,12 @@ def csv():
     # Empty fields, a quoted number run into text, a semicolon: what Alt-D
     # writes of it must load again.
     write("csv", "quote-run-into-text", b',,"3"baaa;\n"5')
+    # A wider row past the 202 a long file is read to: it must add no column
+    # that the start of the file does not have.
+    write("csv", "wide-row-past-the-kept", "1\n" * 202 + "1,2\n")
+    # A byte-order mark alone on the first line is no row: the start a long
+    # file is read to must still hold one row more than the sheet.
+    write("csv", "mark-alone-on-a-line", b"\xef\xbb\xbf\nx\n" + b"1\n" * 201)
 
 
 def csv_number():

@@ -25,7 +25,10 @@ cmake --build "$out" -j"$jobs" --target "${targets[@]/#/fuzz_}"
 run_one() {
   local name=$1 dir="$out/$1" options=()
   mkdir -p "$dir" "$out/corpus/$name"
-  [ "$name" = formula ] && options+=(-dict="$here/tools/fuzz/formula.dict" -max_len=300)
+  case $name in
+    formula) options+=(-dict="$here/tools/fuzz/formula.dict" -max_len=300) ;;
+    csv | clipboard) options+=(-dict="$here/tools/fuzz/table.dict") ;;
+  esac
   (cd "$dir" && UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
      "$out/tools/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
      -print_final_stats=1 "${options[@]}" "$out/corpus/$name" "$here/tests/fuzz_corpus/$name" \

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "datasheet/sheet.h"
 #include "formula/numlib.h"
 #include "fuzz_targets.h"
 
 namespace fuzz {
+
+// The cells of the message line, which a notice must fit.
+constexpr size_t kMessageLine = 19;
 
 inline void CheckHoldableSheet(const DataSheet& sheet) {
   Check(sheet.RowCount >= 1 && sheet.RowCount <= MaxRows, "a row count outside 1..200");
