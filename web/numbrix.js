@@ -297,11 +297,12 @@
     });
   }
   // Typing on a tablet: each character typed here goes to the program; with
-  // the on-screen Ctrl or Alt down, a letter or digit is that command.
+  // the on-screen Ctrl or Alt down, a letter, a digit, "-" or "=" is that
+  // command (Alt-minus and Alt-equals are keys the program reads).
   function codeOf(character) {
     if (/^[a-z]$/i.test(character)) return `Key${character.toUpperCase()}`;
     if (/^[0-9]$/.test(character)) return `Digit${character}`;
-    return '';
+    return { '-': 'Minus', '=': 'Equal' }[character] || '';
   }
   typeHere.addEventListener('input', () => {
     for (const character of typeHere.value) {
