@@ -16,6 +16,10 @@
   const events = [];
   let wakeWaiter = null;
   let unsaved = false;
+  // Without the browser's storage the folder lives only as long as the page:
+  // what it held when the program first showed its screen, to tell a change.
+  let storageless = false;
+  let folderAtStart = '';
   let picture = { width: 640, height: 480 };  // the 4:3 shape of what the canvas shows
 
   function queue(event) {
@@ -144,6 +148,7 @@
       context.putImageData(new ImageData(pixels, width, height), 0, 0);
       if (!page.firstShown) {
         page.firstShown = performance.now();
+        if (storageless) folderAtStart = folderState();
         document.getElementById('loading').hidden = true;
       }
     },
@@ -182,7 +187,15 @@
     // was stored before. One at a time.
     openStorage(folder) {
       return queueStorage(() => loadFolder(folder)).then(error => {
-        if (error) notice(`Your files are kept for this visit only: ${error}`);
+        if (error) {
+          // Said for as long as the page is open: every "done" is for this visit only.
+          storageless = true;
+          const state = document.getElementById('storage-state');
+          state.textContent = 'Files are kept for this visit only: this browser stores none.';
+          state.title = error;
+          state.hidden = false;
+          notice(`Your files are kept for this visit only: ${error}`);
+        }
         return error;
       });
     },
@@ -347,7 +360,7 @@
 
   window.addEventListener('resize', reportArea);
   window.addEventListener('beforeunload', event => {
-    if (!unsaved) return;
+    if (!unsaved && !(storageless && folderState() !== folderAtStart)) return;
     event.preventDefault();
     event.returnValue = '';
   });
@@ -377,6 +390,13 @@
     } catch (e) {
       return [];
     }
+  }
+  // The folder's names, sizes and times, to tell whether a file changed.
+  function folderState() {
+    return JSON.stringify(listFolder().map(name => {
+      const stat = Module.FS.stat(`${userFolder}/${name}`);
+      return [name, stat.size, stat.mtime.getTime()];
+    }));
   }
   function fileBlob(name) {
     return new Blob([Module.FS.readFile(`${userFolder}/${name}`)],
