@@ -194,7 +194,6 @@
           state.textContent = 'Files are kept for this visit only: this browser stores none.';
           state.title = error;
           state.hidden = false;
-          notice(`Your files are kept for this visit only: ${error}`);
         }
         return error;
       });
