@@ -204,6 +204,16 @@
         return error;
       });
     },
+    // The bytes the browser will still store for the page (its quota less
+    // what it uses); -1 when it does not say.
+    async room() {
+      try {
+        const { quota, usage } = await navigator.storage.estimate();
+        return Number.isFinite(quota) && Number.isFinite(usage) ? Math.max(0, quota - usage) : -1;
+      } catch (error) {
+        return -1;
+      }
+    },
     printedPage(png) {
       printJob.push(new Blob([png], { type: 'image/png' }));
     },

@@ -21,10 +21,12 @@ function refuseStorage() {
 async function press(page, ...keys) {
   for (const key of keys) {
     await waitIdle(page);
-    if (key.startsWith('Ctrl-')) {
-      await page.keyboard.down('Control');
-      await page.keyboard.press(key.slice(5));
-      await page.keyboard.up('Control');
+    const modified = /^(Ctrl|Alt)-(.)$/.exec(key);
+    if (modified) {
+      const modifier = modified[1] === 'Ctrl' ? 'Control' : 'Alt';
+      await page.keyboard.down(modifier);
+      await page.keyboard.press(modified[2]);
+      await page.keyboard.up(modifier);
     } else if (key.length > 1) {
       await page.keyboard.press(key);
     } else {
@@ -83,4 +85,26 @@ test('closing asks first when files of this visit would be lost, and only then',
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
+});
+
+// The browser's room for the page, made small: 200 bytes left of its quota.
+function smallQuota() {
+  StorageManager.prototype.estimate = async function estimate() {
+    return { quota: 5000, usage: 4800 };
+  };
+}
+
+test('the room the browser gives the page is the free disk space the program sees', async () => {
+  const { page, context } = await openPage({ beforeLoad: smallQuota });
+  await press(page, 'Alt-m');
+  const sizes = await screenText(page);
+  assert.equal(windowRows(sizes, 3).find(row => row.startsWith('Disk:'))?.trim(), 'Disk: 200', sizes);
+
+  // FORBES (17 rows, 2 columns) needs more than 200 bytes: refused before a
+  // byte is written, as on a full disk.
+  await press(page, 'Escape', '1', 'O', 'ArrowDown', 'Enter', 'Ctrl-s', 'K', 'E', 'P', 'T', 'Enter');
+  const refused = await screenText(page);
+  assert.equal(windowRows(refused, 3).at(-1).trim(), 'no more room', refused);
+  assert.ok(!(await page.evaluate(() => NumbrixPage.files())).includes('KEPT.FMA'));
+  await context.close();
 });
