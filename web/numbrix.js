@@ -16,6 +16,10 @@
   const events = [];
   let wakeWaiter = null;
   let unsaved = false;
+  // Without the browser's storage the folder lives only as long as the page:
+  // what it held when the program first showed its screen, to tell a change.
+  let storageless = false;
+  let folderAtStart = '';
   let picture = { width: 640, height: 480 };  // the 4:3 shape of what the canvas shows
 
   function queue(event) {
@@ -144,6 +148,7 @@
       context.putImageData(new ImageData(pixels, width, height), 0, 0);
       if (!page.firstShown) {
         page.firstShown = performance.now();
+        if (storageless) folderAtStart = folderState();
         document.getElementById('loading').hidden = true;
       }
     },
@@ -182,7 +187,14 @@
     // was stored before. One at a time.
     openStorage(folder) {
       return queueStorage(() => loadFolder(folder)).then(error => {
-        if (error) notice(`Your files are kept for this visit only: ${error}`);
+        if (error) {
+          // Said for as long as the page is open: every "done" is for this visit only.
+          storageless = true;
+          const state = document.getElementById('storage-state');
+          state.textContent = 'Files are kept for this visit only: this browser stores none.';
+          state.title = error;
+          state.hidden = false;
+        }
         return error;
       });
     },
@@ -191,6 +203,16 @@
         if (!error && !filesPanel.hidden) listFiles();
         return error;
       });
+    },
+    // The bytes the browser will still store for the page (its quota less
+    // what it uses); -1 when it does not say.
+    async room() {
+      try {
+        const { quota, usage } = await navigator.storage.estimate();
+        return Number.isFinite(quota) && Number.isFinite(usage) ? Math.max(0, quota - usage) : -1;
+      } catch (error) {
+        return -1;
+      }
     },
     printedPage(png) {
       printJob.push(new Blob([png], { type: 'image/png' }));
@@ -297,11 +319,12 @@
     });
   }
   // Typing on a tablet: each character typed here goes to the program; with
-  // the on-screen Ctrl or Alt down, a letter or digit is that command.
+  // the on-screen Ctrl or Alt down, a letter, a digit, "-" or "=" is that
+  // command (Alt-minus and Alt-equals are keys the program reads).
   function codeOf(character) {
     if (/^[a-z]$/i.test(character)) return `Key${character.toUpperCase()}`;
     if (/^[0-9]$/.test(character)) return `Digit${character}`;
-    return '';
+    return { '-': 'Minus', '=': 'Equal' }[character] || '';
   }
   typeHere.addEventListener('input', () => {
     for (const character of typeHere.value) {
@@ -346,7 +369,7 @@
 
   window.addEventListener('resize', reportArea);
   window.addEventListener('beforeunload', event => {
-    if (!unsaved) return;
+    if (!unsaved && !(storageless && folderState() !== folderAtStart)) return;
     event.preventDefault();
     event.returnValue = '';
   });
@@ -376,6 +399,13 @@
     } catch (e) {
       return [];
     }
+  }
+  // The folder's names, sizes and times, to tell whether a file changed.
+  function folderState() {
+    return JSON.stringify(listFolder().map(name => {
+      const stat = Module.FS.stat(`${userFolder}/${name}`);
+      return [name, stat.size, stat.mtime.getTime()];
+    }));
   }
   function fileBlob(name) {
     return new Blob([Module.FS.readFile(`${userFolder}/${name}`)],

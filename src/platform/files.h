@@ -104,6 +104,12 @@ class FileSetReplacement {
 // LastFailureWasStorage() true. nullptr (the default) means no such copy.
 using StorageSync = bool (*)(std::string& reason);
 void SetStorageSync(StorageSync sync);
+// Where that copy has a room of its own (the browser's quota for the page),
+// the bytes it can still take, or a negative number when it cannot say;
+// FreeDiskSpace gives the smaller of it and the file system's figure.
+// nullptr (the default): the file system's figure alone.
+using StorageRoom = int64_t (*)();
+void SetStorageRoom(StorageRoom room);
 // True when the last failure of WriteAll, FileSetReplacement::Commit or
 // DeleteFile was the host's storage refusing the change (full, or not
 // allowed), rather than the file or its name.
@@ -150,7 +156,8 @@ bool ListNames(const std::string& dir, const std::string& pattern, std::vector<s
 // extension. "." and ".." have no extension.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 // Free bytes for an unprivileged user on the file system holding path (or its
-// nearest existing parent directory); -1 when unknown.
+// nearest existing parent directory), no more than the host's storage can
+// still take (SetStorageRoom); -1 when unknown.
 int64_t FreeDiskSpace(const std::string& path);
 
 // Little-endian helpers for record layouts.

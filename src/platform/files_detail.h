@@ -17,6 +17,8 @@ const std::string& Error();
 // error set afterwards clears that mark.
 bool SyncStorage();
 bool StorageKeptElsewhere();  // a storage hook is installed
+// The room hook's answer (SetStorageRoom); negative without one.
+int64_t StorageRoomLeft();
 
 // ASCII case folding: the names users type are upper-cased ASCII; other bytes
 // compare as they are.

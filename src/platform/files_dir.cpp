@@ -124,7 +124,9 @@ bool ListNames(const std::string& dir, const std::string& pattern,
   return true;
 }
 
-int64_t FreeDiskSpace(const std::string& path) {
+namespace {
+
+int64_t FileSystemFreeSpace(const std::string& path) {
   std::string place = FullPath(ResolvePath(path.empty() ? "." : path));
   for (;;) {
     struct statvfs info;
@@ -139,6 +141,14 @@ int64_t FreeDiskSpace(const std::string& path) {
     }
     place = FullPath(place + "/..");  // a file still to be written: ask its directory
   }
+}
+
+}  // namespace
+
+int64_t FreeDiskSpace(const std::string& path) {
+  const int64_t bytes = FileSystemFreeSpace(path);
+  const int64_t room = detail::StorageRoomLeft();
+  return bytes < 0 || room < 0 ? bytes : std::min(bytes, room);
 }
 
 }  // namespace files

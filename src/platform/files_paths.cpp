@@ -20,6 +20,7 @@ namespace {
 std::string lastError;
 bool lastErrorWasStorage = false;
 StorageSync storageSync = nullptr;
+StorageRoom storageRoom = nullptr;
 
 bool IsSeparator(char c) {
   return c == '/' || c == '\\';
@@ -38,6 +39,10 @@ void SetError(const std::string& text) {
 
 bool StorageKeptElsewhere() {
   return storageSync != nullptr;
+}
+
+int64_t StorageRoomLeft() {
+  return storageRoom == nullptr ? -1 : storageRoom();
 }
 
 bool SyncStorage() {
@@ -135,6 +140,10 @@ char Separator() {
 
 void SetStorageSync(StorageSync sync) {
   detail::storageSync = sync;
+}
+
+void SetStorageRoom(StorageRoom room) {
+  detail::storageRoom = room;
 }
 
 bool LastFailureWasStorage() {

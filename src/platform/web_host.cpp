@@ -31,6 +31,10 @@ EM_ASYNC_JS(char*, numbrix_storage_sync, (), {
   stringToUTF8(reason, buffer, size);
   return buffer;
 });
+// The bytes the browser's storage can still take for the page; -1 unknown.
+EM_ASYNC_JS(double, numbrix_storage_room, (), {
+  return globalThis.NumbrixPage ? await NumbrixPage.room() : -1;
+});
 EM_JS(void, numbrix_page_printed_page, (const uint8_t* png, int size), {
   if (globalThis.NumbrixPage) NumbrixPage.printedPage(HEAPU8.slice(png, png + size));
 });
@@ -62,6 +66,11 @@ bool SyncToStorage(std::string& reason) {
   return TakeText(numbrix_storage_sync(), reason);
 }
 
+int64_t RoomInStorage() {
+  const double room = numbrix_storage_room();
+  return room >= 0 && room < 9e18 ? static_cast<int64_t>(room) : -1;
+}
+
 // Every file of examples that folder lacks (by name, in any case) is copied in.
 void CopyExamples(const std::string& examples, const std::string& folder) {
   std::error_code error;
@@ -87,6 +96,7 @@ bool OpenUserFolder(const std::string& folder, const std::string& examples,
   }
   if (stored) {
     files::SetStorageSync(&SyncToStorage);
+    files::SetStorageRoom(&RoomInStorage);
     std::string reason;
     SyncToStorage(reason);  // the examples, stored at once
   }

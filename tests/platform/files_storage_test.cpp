@@ -111,4 +111,35 @@ TEST(StorageSyncAbsent, WritesNeedNoHook) {
   EXPECT_FALSE(files::LastFailureWasStorage());
 }
 
+// The host's storage with a room of its own: the free space is the smaller of
+// that room and the file system's, and the file system's alone where the
+// storage cannot say or there is no such hook.
+int64_t storageRoom = 0;
+int64_t StorageRoom() {
+  return storageRoom;
+}
+
+TEST(StorageRoom, FreeSpaceIsNoMoreThanTheStorageTakes) {
+  play::TempDir dir;
+  const int64_t disk = files::FreeDiskSpace(dir.Path());
+  ASSERT_GT(disk, 1000);
+  files::SetStorageRoom(&StorageRoom);
+  const struct { int64_t room, expected; } cases[] = {{200, 200}, {0, 0}, {-1, disk}};
+  for (const auto& c : cases) {
+    storageRoom = c.room;
+    // The file system's figure may move a little between calls; a small
+    // room is exact.
+    if (c.room >= 0)
+      EXPECT_EQ(files::FreeDiskSpace(dir.File("NEW.FMA")), c.expected) << c.room;
+    else
+      EXPECT_GT(files::FreeDiskSpace(dir.File("NEW.FMA")), 1000) << c.room;
+  }
+  storageRoom = disk * 4;  // more room than the disk: the disk's figure
+  EXPECT_GT(files::FreeDiskSpace(dir.Path()), 1000);
+  EXPECT_LT(files::FreeDiskSpace(dir.Path()), disk * 4);
+  files::SetStorageRoom(nullptr);
+  storageRoom = 5;
+  EXPECT_GT(files::FreeDiskSpace(dir.Path()), 1000);
+}
+
 }  // namespace
