@@ -1,5 +1,4 @@
 // Directory search with DOS wildcards, and free space on a file system.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -10,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/files_detail.h"
+#include "platform/host_io.h"
 
 namespace files {
 
@@ -69,17 +69,13 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 bool ListDirectory(const std::string& dir, const std::string& pattern, bool wantDirectories,
                    std::vector<DirEntry>& entries) {
   std::string path = ResolvePath(dir.empty() ? "." : dir);
-  DIR* handle = opendir(path.c_str());
-  if (handle == nullptr) {
+  std::vector<std::string> names;
+  if (!platform::hostio::ReadDirectoryNames(path.c_str(), names)) {
     detail::SetErrnoError("cannot list", path);
     return false;
   }
   std::vector<DirEntry> found;
-  for (;;) {
-    errno = 0;
-    dirent* entry = readdir(handle);
-    if (entry == nullptr) break;
-    std::string name = entry->d_name;
+  for (const std::string& name : names) {
     if (IsHidden(name) || !MatchesPattern(name, pattern)) continue;
     // Entries that vanish, dangle or are neither file nor directory are left out.
     struct stat info;
@@ -89,10 +85,6 @@ bool ListDirectory(const std::string& dir, const std::string& pattern, bool want
     if (isDirectory && !wantDirectories) continue;
     found.push_back({name, isDirectory});
   }
-  bool readFailed = errno != 0;
-  if (readFailed) detail::SetErrnoError("cannot list", path);
-  closedir(handle);
-  if (readFailed) return false;
   std::sort(found.begin(), found.end(), [](const DirEntry& a, const DirEntry& b) {
     return detail::LessNoCase(a.name, b.name);
   });
@@ -103,23 +95,14 @@ bool ListDirectory(const std::string& dir, const std::string& pattern, bool want
 bool ListNames(const std::string& dir, const std::string& pattern,
                std::vector<std::string>& names) {
   std::string path = ResolvePath(dir.empty() ? "." : dir);
-  DIR* handle = opendir(path.c_str());
-  if (handle == nullptr) {
+  std::vector<std::string> all;
+  if (!platform::hostio::ReadDirectoryNames(path.c_str(), all)) {
     detail::SetErrnoError("cannot list", path);
     return false;
   }
   std::vector<std::string> found;
-  for (;;) {
-    errno = 0;
-    dirent* entry = readdir(handle);
-    if (entry == nullptr) break;
-    std::string name = entry->d_name;
+  for (const std::string& name : all)
     if (name != "." && name != ".." && MatchesPattern(name, pattern)) found.push_back(name);
-  }
-  bool readFailed = errno != 0;
-  if (readFailed) detail::SetErrnoError("cannot list", path);
-  closedir(handle);
-  if (readFailed) return false;
   names = std::move(found);
   return true;
 }

@@ -1,6 +1,5 @@
 // Path handling: splitting, normalising and case-insensitive resolution of the
 // names users type against the host's file system.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/files_detail.h"
+#include "platform/host_io.h"
 
 namespace files {
 
@@ -119,16 +119,14 @@ std::optional<std::string> FindEntry(const std::string& dir, const std::string& 
   std::string exact = Join(base, part);
   if (stat(exact.c_str(), &info) == 0 && (!needDirectory || S_ISDIR(info.st_mode))) return part;
 
-  DIR* handle = opendir(base.c_str());
-  if (handle == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  if (!platform::hostio::ReadDirectoryNames(base.c_str(), names)) return std::nullopt;
   std::optional<std::string> best;
-  while (dirent* entry = readdir(handle)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == ".." || !detail::EqualNoCase(name, part)) continue;
+  for (const std::string& name : names) {
+    if (!detail::EqualNoCase(name, part)) continue;
     if (needDirectory && !IsDirectoryPath(Join(base, name))) continue;
     if (!best || name < *best) best = name;
   }
-  closedir(handle);
   return best;
 }
 

@@ -1,6 +1,8 @@
-// Non-blocking descriptors and poll (the desktop build).
+// Non-blocking descriptors and poll, and directories read with readdir (the
+// desktop build).
 #include "platform/host_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 
@@ -19,6 +21,25 @@ bool WaitWritable(int fd, int limitMs) {
     if (n < 0 && errno == EINTR) continue;
     return n > 0;
   }
+}
+
+bool ReadDirectoryNames(const char* path, std::vector<std::string>& names) {
+  DIR* handle = opendir(path);
+  if (handle == nullptr) return false;
+  std::vector<std::string> found = {".", ".."};
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(handle);
+    if (entry == nullptr) break;
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") found.push_back(name);
+  }
+  const int error = errno;
+  closedir(handle);
+  errno = error;
+  if (error != 0) return false;
+  names = std::move(found);
+  return true;
 }
 
 }  // namespace platform::hostio

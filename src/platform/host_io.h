@@ -5,6 +5,9 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <vector>
+
 namespace platform::hostio {
 
 // open(2) that never waits: a named pipe without a reader refuses at once
@@ -14,5 +17,10 @@ int OpenNoWait(const char* path, int flags, mode_t mode = 0);
 // Waits until a write on fd would not block (it may still fail), at most
 // limitMs; false when the time ran out.
 bool WaitWritable(int fd, int limitMs);
+
+// The names in a directory, "." and ".." first, read as one whole list, so
+// that a directory another program changes meanwhile still gives every name
+// that stayed in it. false with errno when the directory cannot be read.
+bool ReadDirectoryNames(const char* path, std::vector<std::string>& names);
 
 }  // namespace platform::hostio
