@@ -364,7 +364,7 @@ test('a CSV file brought in loads, and a saved set survives a reload', async () 
   await bringIn(page, { 'TEMPS.CSV': temperatures });
   const keys = `${openTemperatures}{Ctrl-S}KEPT{Enter}S`;
   await typeKeys(page, keys);
-  const expected = nativeScreen(keys, exampleFiles());
+  const expected = nativeScreen(keys, { ...exampleFiles(), 'TEMPS.CSV': temperatures });
   const loaded = await screenText(page);
   assert.ok(windowRows(loaded, 2).some(row => row.includes('19.25')), loaded);
   if (expected) {
