@@ -4,7 +4,8 @@
 # What differs from the desktop build is chosen here, by source file:
 # - src/platform/sdl_backend.cpp and the libpng writer stay out (emscripten's
 #   SDL2 and libpng ports would have to be downloaded), and so does host_io.cpp
-#   (poll and non-blocking opens, which the host has not);
+#   (poll and non-blocking opens, which the host has not); the desktop's
+#   picture_save.cpp gives way to web_picture_save.cpp (the page's download);
 # - src/platform files named *_wasm.cpp or web_*.cpp are compiled only here:
 #   the long-double mathematics, the PNG encoder of our own, the page's backend.
 # The page itself (build-web/site/) is added by cmake/site.cmake when present.
@@ -26,7 +27,7 @@ add_link_options(-sALLOW_MEMORY_GROWTH=1)
 # Sources of the desktop only, and of the web only.
 function(numbrix_web_sources out)
   set(sources ${ARGN})
-  list(FILTER sources EXCLUDE REGEX "/src/platform/(sdl_backend|png_libpng|host_io)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(sdl_backend|png_libpng|host_io|picture_save)\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -1,9 +1,10 @@
 // The page's side of the NUMBRIX web edition: the canvas, the queue of key,
 // click and wheel events the program takes, the on-screen keys, the user's
-// folder (bring files in, download them), printed pages, screenshots, full
-// screen with the keyboard lock, and the guard against closing the page with
-// unsaved work. The program calls the functions of NumbrixPage; it reads the
-// page's events one at a time when it looks for keys.
+// folder (bring files in, download them), printed pages, screenshots and the
+// program's pictures, full screen with the keyboard lock, and the guard
+// against closing the page with unsaved work. The program calls the
+// functions of NumbrixPage; it reads the page's events one at a time when it
+// looks for keys.
 'use strict';
 
 (function () {
@@ -222,6 +223,12 @@
       printJob = [];
       if (pages.length) showPages(pages);
       if (error) notice(`The print could not be read whole: ${error}`);
+    },
+    // A file the program made (the graph's picture of Alt-P), downloaded.
+    downloadFile(name, bytes) {
+      const type = /\.png$/i.test(name) ? 'image/png' : 'application/octet-stream';
+      download(name, new Blob([bytes], { type }));
+      notice(`Downloaded: ${name}`);
     },
     ended() {
       document.getElementById('ended').hidden = false;

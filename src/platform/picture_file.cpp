@@ -1,4 +1,5 @@
-// Numbered PNG pictures in the screenshot directory.
+// The names of numbered PNG pictures, and their files in the screenshot
+// directory.
 #include "platform/picture_file.h"
 
 #include <algorithm>
@@ -81,12 +82,14 @@ std::string PictureName(const std::string& stem, int n) {
   return stem + "-" + digits + ".png";
 }
 
-std::string SavePicture(const std::string& stem, const IndexedPicture& picture,
-                        std::string& errorText) {
-  std::vector<uint8_t> bytes;
-  if (!pngfile::EncodeIndexed(picture.width, picture.height, picture.indices, picture.palette,
-                              picture.dotsPerInch, picture.dotsPerInch, bytes, errorText))
-    return "";
+bool EncodePicture(const IndexedPicture& picture, std::vector<uint8_t>& png,
+                   std::string& errorText) {
+  return pngfile::EncodeIndexed(picture.width, picture.height, picture.indices, picture.palette,
+                                picture.dotsPerInch, picture.dotsPerInch, png, errorText);
+}
+
+std::string WritePictureFile(const std::string& stem, const std::vector<uint8_t>& png,
+                             std::string& errorText) {
   const std::filesystem::path dir = ScreenshotDirectory();
   // A name taken between the look at the directory and the write (another
   // program saving at the same moment) moves on to the next number.
@@ -94,7 +97,7 @@ std::string SavePicture(const std::string& stem, const IndexedPicture& picture,
   for (int tries = 0; tries < 100; ++tries) {
     const std::string name = PictureName(stem, ++n);
     const std::string path = (dir / name).string();
-    const Written written = WriteNew(path, bytes, errorText);
+    const Written written = WriteNew(path, png, errorText);
     if (written == Written::Done) return name;
     if (written == Written::Failed) return "";
   }

@@ -1,8 +1,7 @@
 // Pictures the user keeps: PNG files written beside the F12 screenshots, in
 // the directory named by $NUMBRIX_SCREENSHOTS, else the current directory.
-// Every such file is written through SavePicture, so a build without a file
-// system of its own (a web page) changes this one function to hand the bytes
-// over in another way.
+// Every such picture goes through SavePicture, which the web edition has of
+// its own (web_picture_save.cpp): the page hands the file over as a download.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +30,20 @@ int HighestPictureNumber(const std::string& stem, const std::vector<std::string>
 // The name of picture n: stem, "-", n in at least three digits, ".png".
 std::string PictureName(const std::string& stem, int n);
 
-// Writes the picture as an indexed PNG under the next name after the highest
-// one already there (plot-001.png, plot-002.png, ...; a file is never
+// The picture as an indexed PNG; false with errorText when it cannot be
+// encoded (empty, or an index beyond the palette).
+bool EncodePicture(const IndexedPicture& picture, std::vector<uint8_t>& png,
+                   std::string& errorText);
+
+// Writes PNG bytes in ScreenshotDirectory under the next name after the
+// highest one already there (plot-001.png, plot-002.png, ...; a file is never
 // replaced). The file's name without the directory, or empty with errorText.
+std::string WritePictureFile(const std::string& stem, const std::vector<uint8_t>& png,
+                             std::string& errorText);
+
+// Keeps the picture as an indexed PNG: written by WritePictureFile; in the
+// web page, offered as a download under the name the file would have (the
+// numbers go on from visit to visit). The name, or empty with errorText.
 std::string SavePicture(const std::string& stem, const IndexedPicture& picture,
                         std::string& errorText);
 

@@ -41,6 +41,11 @@ EM_JS(void, numbrix_page_printed_page, (const uint8_t* png, int size), {
 EM_JS(void, numbrix_page_print_done, (const char* error), {
   if (globalThis.NumbrixPage) NumbrixPage.printDone(UTF8ToString(error));
 });
+EM_JS(int, numbrix_page_download, (const char* name, const uint8_t* bytes, int size), {
+  if (!globalThis.NumbrixPage) return 0;
+  NumbrixPage.downloadFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+  return 1;
+});
 EM_JS(void, numbrix_page_ended, (int code), {
   if (globalThis.NumbrixPage) NumbrixPage.ended(code);
 });
@@ -111,6 +116,10 @@ void ShowPrintedPages(const std::vector<std::vector<uint8_t>>& pngs, const std::
   for (const std::vector<uint8_t>& png : pngs)
     numbrix_page_printed_page(png.data(), static_cast<int>(png.size()));
   numbrix_page_print_done(error.c_str());
+}
+
+bool OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes) {
+  return numbrix_page_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0;
 }
 
 void ProgramEnded(int exitCode) {

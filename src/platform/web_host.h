@@ -1,6 +1,7 @@
 // What the web edition needs of the browser besides a screen and keys: the
 // user's folder kept in the browser's storage, the guide and example data
-// from the page's bundle, and handing printed pages to the page.
+// from the page's bundle, and handing printed pages and other files to the
+// page.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,10 @@ void UseGuideFrom(const std::string& directory);
 // A print job's pages as PNG files, for the page to show, download and
 // print; error is empty when the job was read whole.
 void ShowPrintedPages(const std::vector<std::vector<uint8_t>>& pngs, const std::string& error);
+
+// Hands a file the program made to the page, which offers it as a download
+// under that name; false when there is no page (the headless player).
+bool OfferDownload(const std::string& name, const std::vector<uint8_t>& bytes);
 
 // The program has ended (exit code); the page says so.
 void ProgramEnded(int exitCode);

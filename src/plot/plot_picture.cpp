@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "platform/graphics.h"
@@ -12,6 +14,10 @@
 namespace {
 
 constexpr int MinimumWidth = 1200;
+constexpr int MinimumScale = 3;
+// The largest block across whose shape is tried: 5 gives the 200-line
+// displays their exact 5 x 12 and 5 x 6.
+constexpr int64_t MaxAcross = 5;
 constexpr int DotsPerInch = 300;
 constexpr uint32_t White = 0xFFFFFF, Black = 0x000000;
 // Relative luminance of a colour with the contrast 3:1 against white:
@@ -56,30 +62,46 @@ std::vector<uint32_t> WorksheetPalette() {
   return palette;
 }
 
-int PictureScale(int width) {
-  return std::max(3, (MinimumWidth + width - 1) / std::max(width, 1));
+PictureBlock PictureScale(int windowWidth, int screenWidth, int screenHeight) {
+  // A pixel is 3 W / (4 H) of its width high: down / across should be tall / wide.
+  const int64_t tall = 3 * int64_t{screenWidth}, wide = 4 * int64_t{std::max(screenHeight, 1)};
+  // The nearest down / across with across at most MaxAcross, the smaller of
+  // two as near. down / across lies |down * wide - across * tall| / across
+  // (over wide) from the shape.
+  int64_t across = 1, down = 1, miss = -1;
+  for (int64_t a = 1; a <= MaxAcross; ++a) {
+    const int64_t b = std::max<int64_t>(1, (2 * a * tall + wide) / (2 * wide));  // rounded
+    const int64_t m = std::abs(b * wide - a * tall);
+    if (miss < 0 || m * across < miss * a) {
+      across = a;
+      down = b;
+      miss = m;
+    }
+  }
+  // The smallest whole multiple of that block with both sides at least 3 and
+  // the picture at least MinimumWidth across.
+  const int64_t width = std::max(windowWidth, 1);
+  int64_t k = std::max((MinimumScale + across - 1) / across, (MinimumScale + down - 1) / down);
+  k = std::max(k, (MinimumWidth + across * width - 1) / (across * width));
+  return {static_cast<int>(k * across), static_cast<int>(k * down)};
 }
 
 platform::IndexedPicture PlotWindowPicture() {
   const ScreenWindowRecord& w = ScreenWindow[PlotWindow];
   const int width = w.x2 - w.x1 + 1, height = w.y2 - w.y1 + 1;
-  const int screenWidth = gfx::MaxX() + 1, screenHeight = gfx::MaxY() + 1;
-  const int k = PictureScale(width);
+  const int screenWidth = gfx::MaxX() + 1;
+  const PictureBlock block = PictureScale(width, screenWidth, gfx::MaxY() + 1);
   platform::IndexedPicture picture;
-  picture.width = k * width;
-  // The screen is shown as a 4:3 picture, so a pixel is 3 W / (4 H) of its
-  // width high.
-  picture.height = static_cast<int>((int64_t{k} * height * 3 * screenWidth + 2 * screenHeight) /
-                                    (4 * int64_t{screenHeight}));
+  picture.width = block.across * width;
+  picture.height = block.down * height;
   picture.palette = WorksheetPalette();
   picture.dotsPerInch = DotsPerInch;
   picture.indices.resize(static_cast<size_t>(picture.width) * picture.height);
   const uint8_t* frame = gfx::FrameBuffer();
   for (int y = 0; y < picture.height; ++y) {
-    const int sy = w.y1 + static_cast<int>(int64_t{y} * height / picture.height);
-    const uint8_t* row = frame + static_cast<size_t>(sy) * screenWidth + w.x1;
+    const uint8_t* row = frame + static_cast<size_t>(w.y1 + y / block.down) * screenWidth + w.x1;
     uint8_t* out = picture.indices.data() + static_cast<size_t>(y) * picture.width;
-    for (int x = 0; x < picture.width; ++x) out[x] = row[x / k];
+    for (int x = 0; x < picture.width; ++x) out[x] = row[x / block.across];
   }
   return picture;
 }

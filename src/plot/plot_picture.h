@@ -1,7 +1,8 @@
 // A picture of the plot window for a worksheet (Alt-P): the PlotWindow's
-// pixels alone, black ink on white paper, the graph's colours kept, enlarged
-// by a whole multiple across and to the display's 4:3 shape down, saved as a
-// numbered PNG beside the screenshots (platform/picture_file.h).
+// pixels alone, black ink on white paper, the graph's colours kept, each
+// screen pixel a block of whole numbers of picture pixels in the display's
+// 4:3 shape, saved as a numbered PNG beside the screenshots
+// (platform/picture_file.h).
 #pragma once
 
 #include <cstdint>
@@ -20,10 +21,19 @@ uint32_t InkOnWhite(uint32_t rgb);
 // InkOnWhite.
 std::vector<uint32_t> WorksheetPalette();
 
-// The whole multiple the picture is enlarged by across a window `width`
-// pixels wide: 3, or more for a narrow window, so that the picture is at
-// least 1200 pixels wide (4 inches at 300 dots per inch).
-int PictureScale(int width);
+// Each screen pixel becomes a block of `across` x `down` picture pixels, both
+// whole numbers of at least 3.
+struct PictureBlock {
+  int across = 0, down = 0;
+};
+
+// The block for a plot window `windowWidth` pixels wide on a screen of
+// screenWidth x screenHeight pixels, which is shown as a 4:3 picture: down /
+// across as near the shape of a pixel there (3 W / 4 H) as blocks of at most
+// 5 across allow (640 x 200: 5 x 12, 320 x 200: 5 x 6, square pixels 1 x 1),
+// then the smallest whole multiple of it with both sides at least 3 and the
+// picture at least 1200 pixels wide (4 inches at 300 dots per inch).
+PictureBlock PictureScale(int windowWidth, int screenWidth, int screenHeight);
 
 // The PlotWindow as such a picture, recorded at 300 dots per inch.
 platform::IndexedPicture PlotWindowPicture();

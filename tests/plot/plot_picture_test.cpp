@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,12 +46,31 @@ TEST_F(PlotPictureTest, TheBackgroundIsWhiteTheTextBlackTheGraphColoursKept) {
   EXPECT_EQ(WorksheetPalette()[5], 0xFFFFFFu);
 }
 
-TEST_F(PlotPictureTest, TheScaleIsAWholeMultipleOfAtLeastThree) {
-  EXPECT_EQ(PictureScale(456), 3);   // VGA's plot area: 1368 pixels
-  EXPECT_EQ(PictureScale(1000), 3);  // never less than 3
-  EXPECT_EQ(PictureScale(144), 9);   // 320 pixels across: 1296
-  EXPECT_EQ(PictureScale(400), 3);
-  EXPECT_EQ(PictureScale(399), 4);
+// The block each screen pixel becomes, for the plot windows of the displays
+// (their widths as the layout gives them) and for narrow or wide windows.
+TEST_F(PlotPictureTest, EachPixelBecomesAWholeBlockInTheDisplaysShape) {
+  const struct {
+    int window, screenWidth, screenHeight, across, down;
+  } cases[] = {
+      {456, 640, 480, 3, 3},    // VGA: square pixels, 1368 across
+      {824, 1024, 768, 3, 3},   // 8514: square pixels
+      {464, 640, 200, 5, 12},   // 2.4 times as high as wide: exact
+      {456, 640, 400, 5, 6},    // 1.2: exact
+      {144, 320, 200, 10, 12},  // 1.2, twice over to reach 1440 across
+      {456, 640, 350, 5, 7},    // 1.371...: 1.4 is the nearest of 5 across or fewer
+      {536, 720, 348, 5, 8},    // 1.552...: 1.6 (1.5 lies further off)
+      {536, 720, 350, 4, 6},    // 1.543...: 1.5, from 2 x 3 doubled to reach 3
+      {1000, 640, 480, 3, 3},   // never less than 3
+      {400, 640, 480, 3, 3},    // 1200 across
+      {399, 640, 480, 4, 4},    // 1197 would be too narrow
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.window << " on " << c.screenWidth << "x" << c.screenHeight);
+    const PictureBlock block = PictureScale(c.window, c.screenWidth, c.screenHeight);
+    EXPECT_EQ(block.across, c.across);
+    EXPECT_EQ(block.down, c.down);
+  }
 }
 
 // A dot and a line drawn into window 2: every picture pixel is the screen
@@ -76,15 +94,26 @@ TEST_F(PlotPictureTest, EachScreenPixelBecomesABlockOfThePicture) {
   EXPECT_EQ(p.indices[static_cast<size_t>(3 * 20 + 2) * p.width + 3 * 11 + 2], 4);
 }
 
-// 640 x 200 pixels are shown as 4:3, each pixel 2.4 times as high as wide.
-TEST_F(PlotPictureTest, TallPixelsAreCorrectedToTheFourByThreePicture) {
+// 640 x 200 pixels are shown as 4:3, each pixel 2.4 times as high as wide:
+// a block of 5 x 12 picture pixels, every row of it alike.
+TEST_F(PlotPictureTest, TallPixelsBecomeBlocksOfFiveByTwelve) {
   StartPass(3, 0);  // EGA 640 x 200
   ASSERT_EQ(gfx::MaxY(), 199);
+  ClearWindow(2);
   const ScreenWindowRecord& w = ScreenWindow[2];
+  gfx::PutPixel(7, 9, TextColour);
+  gfx::PutPixel(7, 10, 4);
   const platform::IndexedPicture p = PlotWindowPicture();
-  const int height = w.y2 - w.y1 + 1;
-  EXPECT_EQ(p.width, 3 * (w.x2 - w.x1 + 1));
-  EXPECT_EQ(p.height, static_cast<int>(std::lround(3 * height * 2.4)));
+  ASSERT_EQ(p.width, 5 * (w.x2 - w.x1 + 1));
+  ASSERT_EQ(p.height, 12 * (w.y2 - w.y1 + 1));
+  const uint8_t* frame = gfx::FrameBuffer();
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const uint8_t screen = frame[(w.y1 + y / 12) * (gfx::MaxX() + 1) + w.x1 + x / 5];
+      ASSERT_EQ(p.indices[static_cast<size_t>(y) * p.width + x], screen) << x << ", " << y;
+    }
+  EXPECT_EQ(p.indices[static_cast<size_t>(12 * 9 + 11) * p.width + 5 * 7 + 4], TextColour);
+  EXPECT_EQ(p.indices[static_cast<size_t>(12 * 10) * p.width + 5 * 7], 4);
 }
 
 TEST(PictureNames, TheNextNumberFollowsTheHighestOne) {

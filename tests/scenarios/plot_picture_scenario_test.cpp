@@ -5,7 +5,6 @@
 // directory that cannot be written, and the key in every context's lists.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -72,21 +71,49 @@ TEST(PlotPictureScenario, ThePlotWindowIsSavedInkOnWhiteAtThreeTimesItsSize) {
   EXPECT_EQ(inks.count(0xFFFF55u), 1u);  // the yellow frame is there, darkened
 }
 
-// 640 x 200 pixels (EGA mode 0) are 2.4 times as high as wide on a 4:3
-// screen: the picture is 3 times as wide and 7.2 times as high as the window.
-TEST(PlotPictureScenario, TallPixelsGiveAFourByThreePicture) {
-  play::TempDir shots;
-  play::PlayOptions options = InDirectory(shots.Path());
-  options.device = 'E';
-  options.mode = 0;
-  play::PlayResult r = play::Play("1H{Alt-P}", options);
-  ASSERT_EQ(r.exitStatus, 0) << r.err;
-  const play::WindowText& plot = r.Window(2);
-  ASSERT_EQ(r.Window(3).Row(r.Window(3).rows), Row("saved plot-001.png"));
-  const Picture picture = ReadPicture(shots.File("plot-001.png"));
-  const int width = plot.columns * 8, height = plot.rows * 8;  // cells of 8 x 8
-  EXPECT_EQ(picture.width, 3 * width);
-  EXPECT_EQ(picture.height, static_cast<int>(std::lround(3 * height * 2.4)));
+// Every screen pixel of the plot window is a uniform block of whole numbers
+// of picture pixels in the display's 4:3 shape: square pixels 3 x 3; 640 x
+// 200, 2.4 times as high as wide, 5 x 12; 320 x 200, 1.2 times, 5 x 6 twice
+// over (10 x 12) to reach 1200 pixels across. The block has the ink of the
+// screen pixel: white for black, one ink for each screen colour, none white.
+TEST(PlotPictureScenario, EveryScreenPixelIsAWholeBlockOfItsInk) {
+  const struct {
+    const char* name;
+    char device;
+    int mode;
+    int x1, y1, width, height;  // window 2 as the layout places it
+    int across, down;
+  } displays[] = {
+      {"VGA 640x480", 'V', 2, 178, 8, 456, 464, 3, 3},
+      {"EGA 640x200", 'E', 0, 170, 4, 464, 192, 5, 12},
+      {"CGA 320x200", 'C', 0, 170, 4, 144, 192, 10, 12},
+  };
+  for (const auto& d : displays) {
+    SCOPED_TRACE(d.name);
+    play::TempDir dir, shots;
+    play::PlayOptions options = InDirectory(shots.Path());
+    options.device = d.device;
+    options.mode = d.mode;
+    play::PlayResult r = PlayMichelson("U3{Enter}G9{Enter}H{Alt-P}", dir, "screen.png", options);
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_EQ(r.Window(3).Row(r.Window(3).rows), Row("saved plot-001.png"));
+    const Picture screen = ReadPicture(dir.File("screen.png"));
+    const Picture picture = ReadPicture(shots.File("plot-001.png"));
+    ASSERT_EQ(picture.width, d.across * d.width);
+    ASSERT_EQ(picture.height, d.down * d.height);
+    std::map<uint32_t, uint32_t> inks;  // screen colour -> picture colour
+    for (int sy = 0; sy < d.height; ++sy)
+      for (int sx = 0; sx < d.width; ++sx) {
+        const uint32_t s = screen.At(d.x1 + sx, d.y1 + sy);
+        const uint32_t ink = inks.emplace(s, picture.At(sx * d.across, sy * d.down)).first->second;
+        for (int y = sy * d.down; y < (sy + 1) * d.down; ++y)
+          for (int x = sx * d.across; x < (sx + 1) * d.across; ++x)
+            ASSERT_EQ(picture.At(x, y), ink) << "screen pixel " << sx << ", " << sy;
+      }
+    ASSERT_GE(inks.size(), 3u);  // paper, text and the graph's colours
+    for (const auto& [s, p] : inks)
+      EXPECT_EQ(p == 0xFFFFFFu, s == 0x000000u) << std::hex << s << " -> " << p;
+  }
 }
 
 TEST(PlotPictureScenario, WithoutTheVariableThePictureGoesToTheCurrentDirectory) {

@@ -145,7 +145,8 @@ function windowRows(text, n) {
 }
 
 // The keys of a numbrix-play script, typed on the page one at a time, each
-// when the program waits for a key (as the player gives them).
+// when the program waits for a key (as the player gives them; so "{wait}",
+// the player's wait for a long run to end, is there before every key).
 const namedKeys = { Enter: 'Enter', Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown',
                     Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home', End: 'End',
                     PgUp: 'PageUp', PgDn: 'PageDown', Tab: 'Tab', Backspace: 'Backspace',
@@ -160,6 +161,7 @@ function scriptKeys(script) {
     const end = script.indexOf('}', i);
     const name = script.slice(i + 1, end);
     i = end;
+    if (name === 'wait') continue;
     const modified = /^(Ctrl|Alt)-(.+)$/.exec(name);
     if (modified) {
       const key = namedKeys[modified[2]] || modified[2].toLowerCase();
@@ -190,6 +192,7 @@ async function typeKeys(page, script) {
 
 // The native player's screen for the same keys, in a folder holding the
 // given files (name -> contents); null when the native player is not built.
+// pictures: the plot-NNN.png files the keys saved (Alt-P), name -> contents.
 function nativeScreen(keys, files = {}, clipboard = null) {
   if (!fs.existsSync(nativePlayer)) return null;
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-native-'));
@@ -200,9 +203,13 @@ function nativeScreen(keys, files = {}, clipboard = null) {
       fs.writeFileSync(path.join(dir, 'clipboard.txt'), clipboard);
       args.push('--clipboard', 'clipboard.txt');
     }
-    execFileSync(nativePlayer, args, { cwd: dir, stdio: 'pipe' });
+    execFileSync(nativePlayer, args, { cwd: dir, stdio: 'pipe',
+                                       env: { ...process.env, NUMBRIX_SCREENSHOTS: dir } });
+    const pictures = {};
+    for (const name of fs.readdirSync(dir).filter(n => /^plot-\d+\.png$/.test(n)))
+      pictures[name] = fs.readFileSync(path.join(dir, name));
     return { text: fs.readFileSync(path.join(dir, 'screen.txt'), 'utf8'),
-             png: fs.readFileSync(path.join(dir, 'screen.png')) };
+             png: fs.readFileSync(path.join(dir, 'screen.png')), pictures };
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -422,6 +429,44 @@ test('downloads: a data set, a screenshot (F12) and a printed page', async () =>
   assert.ok(width > 0 && height > width, `a page of ${width} x ${height}`);
   const expectedPage = nativePrintedPage(printKeys, { ...exampleFiles(), 'TEMPS.CSV': temperatures });
   if (expectedPage) assert.equal(await canvasDifference(page, expectedPage, printedPng), 0, 'the page differs');
+  fs.rmSync(downloads, { recursive: true, force: true });
+  await context.close();
+});
+
+// Alt-P: the graph window's picture comes as a download named as the desktop
+// names its file, with the desktop's message and the desktop's picture, pixel
+// for pixel; its numbers go on after a reload.
+test('Alt-P downloads the picture of the graph window, as the desktop saves it', async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrix-downloads-'));
+  const { page, context } = await openPage({ downloads });
+  const keys = 'PB{Ctrl-D}{wait}{Alt-P}';  // the binomial bars
+  await typeKeys(page, keys);
+  const shown = await screenText(page);
+  assert.equal(windowRows(shown, 3).at(-1).trim(), 'saved plot-001.png');
+  const [picture] = await waitForDownload(downloads, /^plot-001\.png$/);
+  const bytes = fs.readFileSync(picture);
+  // The graph window of 640 x 480 at 3 x 3.
+  assert.deepEqual(pngSize(bytes), { width: 1368, height: 1392 });
+  const expected = nativeScreen(keys, exampleFiles());
+  if (expected) {
+    assert.equal(shown, expected.text);
+    const desktop = expected.pictures['plot-001.png'];
+    assert.ok(desktop, 'the desktop saved no plot-001.png');
+    assert.deepEqual(pngSize(bytes), pngSize(desktop));
+    assert.equal(await canvasDifference(page, desktop, bytes), 0, 'the picture differs from the desktop\'s');
+  }
+  const folder = await page.evaluate(() => NumbrixPage.files());
+  assert.ok(folder.includes('IRIS.FMA') && !folder.some(name => /\.png$/i.test(name)),
+            `the folder holds ${folder.join(', ')}`);
+
+  await typeKeys(page, '{Alt-P}');
+  await waitForDownload(downloads, /^plot-002\.png$/);
+  await page.reload();
+  await waitForScreen(page, text => text.includes('Main Menu'));
+  await typeKeys(page, keys);
+  assert.equal(windowRows(await screenText(page), 3).at(-1).trim(), 'saved plot-003.png');
+  const [third] = await waitForDownload(downloads, /^plot-003\.png$/);
+  assert.deepEqual(fs.readFileSync(third), bytes);
   fs.rmSync(downloads, { recursive: true, force: true });
   await context.close();
 });
