@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "formula/numlib.h"
+#include "platform/x87.h"
 #include "plot/pulldown.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
@@ -26,8 +27,11 @@ bool PositiveFinite(long double v) {
 // Maps a pixel position p (in units of the window's largest coordinate max)
 // to a whole pixel: -1 before the window, max + 1 beyond it, else the nearest
 // pixel with halves to even. A position that is not a number (a failed
-// evaluation) counts as before the window.
+// evaluation) counts as before the window. The position is first rounded to
+// an extended real, so that a build computing with wider reals puts a point
+// that falls a hair beside a half-way mark on the same pixel.
 int ClampedPixel(long double p, int max) {
+  p = x87::Rounded(p);
   if (!(p >= 0)) return -1;
   if (p > max) return max + 1;
   return static_cast<int>(
