@@ -11,6 +11,8 @@
 // the build has it (no fast-math).
 #pragma once
 
+#include <cfloat>
+
 #include "probability/wide_real.h"
 
 struct PairReal {
@@ -19,6 +21,11 @@ struct PairReal {
 
 // Whole-number factors must lie in 0..MaxPairFactor.
 constexpr int MaxPairFactor = (1 << 14) - 1;
+
+// Where the extended real is itself a quadruple one (113 bits, as in the web
+// edition), a single real already holds what a pair holds here, and the steps
+// are plain arithmetic on hi with lo kept 0.
+constexpr bool ExtendedIsQuadruple = LDBL_MANT_DIG >= 113;
 
 namespace pair_detail {
 
@@ -48,6 +55,7 @@ inline void Split(long double x, long double& high, long double& low) {
 // the split high parts are exact, only the low parts' products and the final
 // sums round, at about 2^-120 of the result.
 inline PairReal ScaledSum(const PairReal& x, int s, const PairReal& y, int u) {
+  if constexpr (ExtendedIsQuadruple) return {x.hi * s + y.hi * u, 0};
   long double xh, xl, yh, yl;
   pair_detail::Split(x.hi, xh, xl);
   pair_detail::Split(y.hi, yh, yl);
@@ -59,6 +67,7 @@ inline PairReal ScaledSum(const PairReal& x, int s, const PairReal& y, int u) {
 
 // x s for a whole number s in 0..MaxPairFactor.
 inline PairReal PairProduct(const PairReal& x, int s) {
+  if constexpr (ExtendedIsQuadruple) return {x.hi * s, 0};
   long double xh, xl;
   pair_detail::Split(x.hi, xh, xl);
   const long double fs = s;
@@ -69,6 +78,7 @@ inline PairReal PairProduct(const PairReal& x, int s) {
 // the rounded quotient q is a number of the format, and it comes out exactly
 // from q split as for a product: only the low part's quotient rounds.
 inline PairReal PairQuotient(const PairReal& x, int d) {
+  if constexpr (ExtendedIsQuadruple) return {x.hi / d, 0};
   const long double fd = d, q = x.hi / fd;
   long double qh, ql;
   pair_detail::Split(q, qh, ql);
@@ -78,6 +88,7 @@ inline PairReal PairQuotient(const PairReal& x, int d) {
 
 // a + b, for terms of one sign.
 inline PairReal PairSum(const PairReal& a, const PairReal& b) {
+  if constexpr (ExtendedIsQuadruple) return {a.hi + b.hi, 0};
   const PairReal top = pair_detail::TwoSum(a.hi, b.hi);
   return pair_detail::FastTwoSum(top.hi, top.lo + (a.lo + b.lo));
 }
